@@ -1,0 +1,33 @@
+#pragma once
+
+#include "CoreTypes.h"
+
+#include <type_traits>
+#include <utility>
+
+template <typename T>
+FORCEINLINE constexpr std::remove_reference_t<T>&& MoveTemp(T&& Obj)
+{
+	return static_cast<std::remove_reference_t<T>&&>(Obj);
+}
+
+template <typename T>
+FORCEINLINE constexpr T&& Forward(std::remove_reference_t<T>& Obj)
+{
+	return static_cast<T&&>(Obj);
+}
+
+template <typename T>
+FORCEINLINE void Swap(T& A, T& B)
+{
+	T Temp = MoveTemp(A);
+	A = MoveTemp(B);
+	B = MoveTemp(Temp);
+}
+
+/** Engine name for "T can be copied with memcpy and destroyed by doing nothing". */
+template <typename T>
+struct TIsPODType
+{
+	static constexpr bool Value = std::is_trivially_copyable<T>::value && std::is_trivially_destructible<T>::value;
+};

@@ -1,0 +1,67 @@
+#include "UObject/UObjectBaseUtility.h"
+
+#include "UObject/Class.h"
+#include "UObject/Package.h"
+
+FString UObjectBaseUtility::GetPathName(const UObject* StopOuter) const
+{
+	if (this == StopOuter)
+	{
+		return FString(TEXT("None"));
+	}
+	FString Result;
+	const UObject* Outer = GetOuter();
+	if (Outer && Outer != StopOuter)
+	{
+		Result = Outer->GetPathName(StopOuter);
+		// Objects directly inside a package follow a '.', deeper sub-objects a ':'.
+		const bool bOuterIsPackage = Outer->GetClass() == UPackage::StaticClass();
+		Result += (bOuterIsPackage || Outer->GetOuter() == nullptr) ? TEXT(".") : TEXT(":");
+	}
+	GetFName().AppendString(Result);
+	return Result;
+}
+
+FString UObjectBaseUtility::GetFullName() const
+{
+	return GetClass()->GetName() + TEXT(" ") + GetPathName();
+}
+
+UPackage* UObjectBaseUtility::GetOutermost() const
+{
+	const UObjectBaseUtility* Top = this;
+	while (Top->GetOuter())
+	{
+		Top = Top->GetOuter();
+	}
+	return static_cast<UPackage*>(const_cast<UObjectBaseUtility*>(Top));
+}
+
+bool UObjectBaseUtility::IsA(const UClass* SomeBase) const
+{
+	return SomeBase && GetClass() && GetClass()->IsChildOf(SomeBase);
+}
+
+UObject* UObjectBaseUtility::GetTypedOuter(UClass* Target) const
+{
+	for (UObject* Outer = GetOuter(); Outer; Outer = Outer->GetOuter())
+	{
+		if (Outer->IsA(Target))
+		{
+			return Outer;
+		}
+	}
+	return nullptr;
+}
+
+bool UObjectBaseUtility::IsIn(const UObject* SomeOuter) const
+{
+	for (const UObject* Outer = GetOuter(); Outer; Outer = Outer->GetOuter())
+	{
+		if (Outer == SomeOuter)
+		{
+			return true;
+		}
+	}
+	return false;
+}
