@@ -18,9 +18,9 @@ namespace HeaderTool
 			std::string* Value;
 		};
 		const FOption Options[] = {
-			{"--module", &CommandLine.ModuleName},
-			{"--package", &CommandLine.Package},
-			{"--output", &CommandLine.OutputDir},
+		    {"--module", &CommandLine.ModuleName},
+		    {"--package", &CommandLine.Package},
+		    {"--output", &CommandLine.OutputDir},
 		};
 
 		const std::size_t ErrorsBefore = Diagnostics.GetEntries().size();
@@ -79,4 +79,4 @@ namespace HeaderTool
 		}
 		return CommandLine;
 	}
-}
+} // namespace HeaderTool

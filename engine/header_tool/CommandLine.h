@@ -15,7 +15,7 @@ namespace HeaderTool
 		std::string ModuleName;
 		std::string Package;
 		std::string OutputDir;
-		std::vector<std::string> Headers;	// in registration order
+		std::vector<std::string> Headers; // in registration order
 	};
 
 	// Args excludes the program name:
@@ -23,4 +23,4 @@ namespace HeaderTool
 	std::optional<FCommandLine> ParseCommandLine(const std::vector<std::string>& Args, FDiagnostics& Diagnostics);
 
 	std::string GetUsage();
-}
+} // namespace HeaderTool

@@ -24,4 +24,4 @@ namespace HeaderTool
 			Out << Entry.ToString() << '\n';
 		}
 	}
-}
+} // namespace HeaderTool

@@ -9,7 +9,7 @@ namespace HeaderTool
 	struct FDiagnostic
 	{
 		std::string File;
-		int Line = 0;	// 0 when the message is about the whole file or the command line
+		int Line = 0; // 0 when the message is about the whole file or the command line
 		std::string Message;
 
 		// "file:line: error: message", the form that editors and IDEs jump to.
@@ -29,4 +29,4 @@ namespace HeaderTool
 	private:
 		std::vector<FDiagnostic> Entries;
 	};
-}
+} // namespace HeaderTool

@@ -16,7 +16,7 @@ namespace HeaderTool
 			Diagnostics.Print(Errors);
 			return Diagnostics.HasErrors() ? 1 : 0;
 		}
-	}
+	} // namespace
 
 	int RunHeaderTool(const std::vector<std::string>& Args, const IEmitter& Emitter, std::ostream& Errors)
 	{
@@ -58,4 +58,4 @@ namespace HeaderTool
 		}
 		return Finish(Diagnostics, Errors);
 	}
-}
+} // namespace HeaderTool

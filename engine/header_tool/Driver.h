@@ -12,4 +12,4 @@ namespace HeaderTool
 	// Returns the process exit code; every error has been printed to Errors by then, and after any
 	// error no file has been written.
 	int RunHeaderTool(const std::vector<std::string>& Args, const IEmitter& Emitter, std::ostream& Errors);
-}
+} // namespace HeaderTool

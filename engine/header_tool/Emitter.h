@@ -10,7 +10,7 @@ namespace HeaderTool
 {
 	struct FGeneratedFile
 	{
-		std::string Name;	// relative to the output folder
+		std::string Name; // relative to the output folder
 		std::string Content;
 	};
 
@@ -24,4 +24,4 @@ namespace HeaderTool
 		// Returns every file the module needs; problems go to Diagnostics and stop the run.
 		virtual std::vector<FGeneratedFile> Emit(const FModuleRecord& Module, FDiagnostics& Diagnostics) const = 0;
 	};
-}
+} // namespace HeaderTool

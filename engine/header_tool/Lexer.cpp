@@ -25,9 +25,9 @@ namespace HeaderTool
 		{
 		public:
 			FLexer(const std::string& InFile, std::string_view InSource, FDiagnostics& InDiagnostics)
-				: File(InFile)
-				, Source(InSource)
-				, Diagnostics(InDiagnostics)
+			    : File(InFile)
+			    , Source(InSource)
+			    , Diagnostics(InDiagnostics)
 			{
 			}
 
@@ -213,8 +213,7 @@ namespace HeaderTool
 				while (Pos < Source.size())
 				{
 					const char Character = Source[Pos];
-					const bool bExponentSign = (Character == '+' || Character == '-')
-						&& (Source[Pos - 1] == 'e' || Source[Pos - 1] == 'E' || Source[Pos - 1] == 'p' || Source[Pos - 1] == 'P');
+					const bool bExponentSign = (Character == '+' || Character == '-') && (Source[Pos - 1] == 'e' || Source[Pos - 1] == 'E' || Source[Pos - 1] == 'p' || Source[Pos - 1] == 'P');
 					if (IsIdentifierPart(Character) || Character == '.' || Character == '\'' || bExponentSign)
 					{
 						++Pos;
@@ -262,10 +261,10 @@ namespace HeaderTool
 			bool bAtLineStart = true;
 			bool bFailed = false;
 		};
-	}
+	} // namespace
 
 	FTokenList Tokenize(const std::string& File, std::string_view Source, FDiagnostics& Diagnostics)
 	{
 		return FLexer(File, Source, Diagnostics).Run();
 	}
-}
+} // namespace HeaderTool

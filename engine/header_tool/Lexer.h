@@ -12,4 +12,4 @@ namespace HeaderTool
 	// On an unterminated comment or literal it reports the line where it started and returns the
 	// tokens read so far; the caller should not parse them.
 	FTokenList Tokenize(const std::string& File, std::string_view Source, FDiagnostics& Diagnostics);
-}
+} // namespace HeaderTool

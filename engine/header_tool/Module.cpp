@@ -21,10 +21,10 @@ namespace HeaderTool
 			OutText = Text.str();
 			return true;
 		}
-	}
+	} // namespace
 
 	FModuleRecord ParseModule(const std::string& Name, const std::string& Package, const std::vector<std::string>& HeaderPaths,
-		FDiagnostics& Diagnostics)
+	                          FDiagnostics& Diagnostics)
 	{
 		FModuleRecord Module;
 		Module.Name = Name;
@@ -53,8 +53,7 @@ namespace HeaderTool
 				// The generated files are named after the stem, so two such headers would overwrite each other.
 				if (EqualsIgnoreCase(Module.Headers[Earlier].Stem, Header.Stem))
 				{
-					Diagnostics.Error(Header.Path, 0, "another header of module '" + Module.Name + "' has the same name: "
-						+ Module.Headers[Earlier].Path);
+					Diagnostics.Error(Header.Path, 0, "another header of module '" + Module.Name + "' has the same name: " + Module.Headers[Earlier].Path);
 					break;
 				}
 			}
@@ -70,8 +69,7 @@ namespace HeaderTool
 				{
 					if (EqualsIgnoreCase(Other->Name, Type.Name))
 					{
-						Diagnostics.Error(Type.File, Type.Line, "'" + Type.CppName + "' is registered as '" + Type.Name + "', like '"
-							+ Other->CppName + "' at " + Other->File + ":" + std::to_string(Other->Line));
+						Diagnostics.Error(Type.File, Type.Line, "'" + Type.CppName + "' is registered as '" + Type.Name + "', like '" + Other->CppName + "' at " + Other->File + ":" + std::to_string(Other->Line));
 						break;
 					}
 				}
@@ -79,4 +77,4 @@ namespace HeaderTool
 			}
 		}
 	}
-}
+} // namespace HeaderTool

@@ -19,7 +19,7 @@ namespace HeaderTool
 			std::ifstream File(Path, std::ios::binary);
 			return File && std::equal(Content.begin(), Content.end(), std::istreambuf_iterator<char>(File));
 		}
-	}
+	} // namespace
 
 	EWriteResult WriteFileIfChanged(const std::filesystem::path& Path, const std::string& Content, std::string& OutError)
 	{
@@ -48,4 +48,4 @@ namespace HeaderTool
 		}
 		return EWriteResult::Written;
 	}
-}
+} // namespace HeaderTool

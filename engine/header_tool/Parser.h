@@ -12,4 +12,4 @@ namespace HeaderTool
 	// Everything else is skipped by bracket balance and never examined. Errors go to Diagnostics; the
 	// record holds what could be read and must not be emitted when there were any.
 	FHeaderRecord ParseHeader(const std::string& Path, std::string_view Source, FDiagnostics& Diagnostics);
-}
+} // namespace HeaderTool

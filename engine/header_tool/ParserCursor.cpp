@@ -3,7 +3,7 @@
 namespace HeaderTool
 {
 	FParserCursor::FParserCursor(FTokenList InTokens)
-		: Tokens(std::move(InTokens))
+	    : Tokens(std::move(InTokens))
 	{
 		const int LastLine = Tokens.empty() ? 1 : Tokens.back().Line;
 		Tokens.push_back({ETokenKind::EndOfFile, std::string(), LastLine});
@@ -34,4 +34,4 @@ namespace HeaderTool
 		}
 		return false;
 	}
-}
+} // namespace HeaderTool

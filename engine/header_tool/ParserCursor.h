@@ -24,4 +24,4 @@ namespace HeaderTool
 		FTokenList Tokens;
 		std::size_t Pos = 0;
 	};
-}
+} // namespace HeaderTool

@@ -40,18 +40,27 @@ namespace HeaderTool
 		{
 			switch (Kind)
 			{
-			case ETypeKind::Void: return "void";
-			case ETypeKind::Bool: return "bool";
-			case ETypeKind::Int32: return "int32";
-			case ETypeKind::UInt8: return "uint8";
-			case ETypeKind::Float: return "float";
-			case ETypeKind::Name: return "FName";
-			case ETypeKind::String: return "FString";
-			case ETypeKind::Text: return "FText";
-			default: return nullptr;
+			case ETypeKind::Void:
+				return "void";
+			case ETypeKind::Bool:
+				return "bool";
+			case ETypeKind::Int32:
+				return "int32";
+			case ETypeKind::UInt8:
+				return "uint8";
+			case ETypeKind::Float:
+				return "float";
+			case ETypeKind::Name:
+				return "FName";
+			case ETypeKind::String:
+				return "FString";
+			case ETypeKind::Text:
+				return "FText";
+			default:
+				return nullptr;
 			}
 		}
-	}
+	} // namespace
 
 	bool EqualsIgnoreCase(std::string_view A, std::string_view B)
 	{
@@ -186,4 +195,4 @@ namespace HeaderTool
 		}
 		return nullptr;
 	}
-}
+} // namespace HeaderTool

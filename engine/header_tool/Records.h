@@ -16,15 +16,15 @@ namespace HeaderTool
 	struct FSpecifier
 	{
 		std::string Key;
-		std::string Value;	// empty for a bare word; quotes already removed from "string" values
+		std::string Value; // empty for a bare word; quotes already removed from "string" values
 		int Line = 0;
 	};
 
 	// The parenthesised list after UCLASS, USTRUCT, UINTERFACE, UPROPERTY or UFUNCTION.
 	struct FSpecifierList
 	{
-		std::vector<FSpecifier> Items;	// in written order, meta=(...) excluded
-		std::vector<FSpecifier> Meta;	// the entries of meta=(...), in written order
+		std::vector<FSpecifier> Items; // in written order, meta=(...) excluded
+		std::vector<FSpecifier> Meta;  // the entries of meta=(...), in written order
 
 		const FSpecifier* Find(std::string_view Key) const;
 		const FSpecifier* FindMeta(std::string_view Key) const;
@@ -34,7 +34,7 @@ namespace HeaderTool
 	struct FReflectedRecord
 	{
 		std::string File;
-		int Line = 0;	// line of the reflection macro
+		int Line = 0; // line of the reflection macro
 		FSpecifierList Specifiers;
 
 		bool HasSpecifier(std::string_view Key) const;
@@ -45,7 +45,7 @@ namespace HeaderTool
 
 	enum class ETypeKind
 	{
-		Void,	// return types only
+		Void, // return types only
 		Bool,
 		Int32,
 		UInt8,
@@ -53,21 +53,21 @@ namespace HeaderTool
 		Name,
 		String,
 		Text,
-		Struct,		// FSomething by value
-		Object,		// USomething* or ASomething*
-		SubclassOf,	// TSubclassOf<USomething>
-		Array		// TArray<element>, element never an array
+		Struct,     // FSomething by value
+		Object,     // USomething* or ASomething*
+		SubclassOf, // TSubclassOf<USomething>
+		Array       // TArray<element>, element never an array
 	};
 
 	// A property, parameter or return type, as structure rather than text.
 	struct FCppType
 	{
 		ETypeKind Kind = ETypeKind::Void;
-		std::string ClassName;	// Struct: the struct; Object: the pointee class; SubclassOf: the meta class
-		std::shared_ptr<const FCppType> Element;	// Array only
-		bool bConst = false;		// parameters only
-		bool bReference = false;	// parameters only
-		bool bPointer = false;		// set exactly for Object
+		std::string ClassName;                   // Struct: the struct; Object: the pointee class; SubclassOf: the meta class
+		std::shared_ptr<const FCppType> Element; // Array only
+		bool bConst = false;                     // parameters only
+		bool bReference = false;                 // parameters only
+		bool bPointer = false;                   // set exactly for Object
 
 		bool IsArray() const { return Kind == ETypeKind::Array; }
 		const FCppType& GetElement() const;
@@ -86,7 +86,7 @@ namespace HeaderTool
 	{
 		std::string Name;
 		FCppType Type;
-		std::string DefaultValue;	// C++ text after '=', empty when none
+		std::string DefaultValue; // C++ text after '=', empty when none
 		int Line = 0;
 
 		// A non-const reference is how a reflected function returns extra values.
@@ -96,7 +96,7 @@ namespace HeaderTool
 	struct FFunctionRecord : FReflectedRecord
 	{
 		std::string Name;
-		FCppType ReturnType;	// Kind Void when the function returns nothing
+		FCppType ReturnType; // Kind Void when the function returns nothing
 		std::vector<FParamRecord> Params;
 		bool bStatic = false;
 		bool bVirtual = false;
@@ -119,16 +119,16 @@ namespace HeaderTool
 	struct FTypeRecord : FReflectedRecord
 	{
 		ERecordKind Kind = ERecordKind::Class;
-		std::string CppName;	// with its prefix: "UDialogue"
-		std::string Name;		// registered name, prefix removed: "Dialogue"
-		std::string SuperName;	// first base; empty when there is none
-		std::vector<std::string> InterfaceNames;	// later I-prefixed bases, classes only
-		std::string ApiMacro;	// e.g. "DIALOGUEPLUGIN_API"; empty when not exported
+		std::string CppName;                     // with its prefix: "UDialogue"
+		std::string Name;                        // registered name, prefix removed: "Dialogue"
+		std::string SuperName;                   // first base; empty when there is none
+		std::vector<std::string> InterfaceNames; // later I-prefixed bases, classes only
+		std::string ApiMacro;                    // e.g. "DIALOGUEPLUGIN_API"; empty when not exported
 		int GeneratedBodyLine = 0;
-		bool bHasObjectInitializerConstructor = false;	// user declared Name(const FObjectInitializer&)
-		bool bHasDefaultConstructor = false;				// user declared Name()
+		bool bHasObjectInitializerConstructor = false; // user declared Name(const FObjectInitializer&)
+		bool bHasDefaultConstructor = false;           // user declared Name()
 		std::vector<FPropertyRecord> Properties;
-		std::vector<FFunctionRecord> Functions;	// an interface's come from its native I class
+		std::vector<FFunctionRecord> Functions; // an interface's come from its native I class
 		// Names of the non-reflected member functions, so an emitter can tell whether the user already
 		// declared e.g. Foo_Implementation.
 		std::vector<std::string> NativeFunctionNames;
@@ -148,17 +148,17 @@ namespace HeaderTool
 
 	struct FIncludeRecord
 	{
-		std::string Path;	// as written between the quotes or angle brackets
+		std::string Path; // as written between the quotes or angle brackets
 		int Line = 0;
 		bool bAngled = false;
 	};
 
 	struct FHeaderRecord
 	{
-		std::string Path;	// as given on the command line
-		std::string Stem;	// file name without extension: the generated files are named after it
+		std::string Path; // as given on the command line
+		std::string Stem; // file name without extension: the generated files are named after it
 		std::vector<FIncludeRecord> Includes;
-		std::vector<FTypeRecord> Types;	// in declaration order
+		std::vector<FTypeRecord> Types; // in declaration order
 
 		std::string GetGeneratedIncludeName() const { return Stem + ".generated.h"; }
 		bool HasReflectedTypes() const { return !Types.empty(); }
@@ -167,10 +167,10 @@ namespace HeaderTool
 	struct FModuleRecord
 	{
 		std::string Name;
-		std::string Package;				// "/Script/<Name>"
-		std::vector<FHeaderRecord> Headers;	// in registration order
+		std::string Package;                // "/Script/<Name>"
+		std::vector<FHeaderRecord> Headers; // in registration order
 
 		// Looks a type up by its C++ name across all headers of the module.
 		const FTypeRecord* FindType(std::string_view CppName) const;
 	};
-}
+} // namespace HeaderTool

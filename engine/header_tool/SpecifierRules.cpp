@@ -13,39 +13,44 @@ namespace HeaderTool
 		{
 			const char* What;
 			FNameList Known;
-			std::vector<FNameList> ExclusiveGroups;	// at most one specifier of each group
+			std::vector<FNameList> ExclusiveGroups; // at most one specifier of each group
 		};
 
 		const FSpecifierRules& GetRules(ESpecifierTarget Target)
 		{
 			static const FSpecifierRules ClassRules = {"class",
-				{"Abstract", "EditInlineNew", "NotEditInlineNew", "CollapseCategories", "DefaultToInstanced", "Blueprintable",
-					"NotBlueprintable", "BlueprintType", "NotBlueprintType", "MinimalAPI", "Transient", "Config", "Within",
-					"Deprecated", "HideDropdown", "meta"},
-				{{"EditInlineNew", "NotEditInlineNew"}, {"Blueprintable", "NotBlueprintable"}, {"BlueprintType", "NotBlueprintType"}}};
+			                                           {"Abstract", "EditInlineNew", "NotEditInlineNew", "CollapseCategories", "DefaultToInstanced", "Blueprintable",
+			                                            "NotBlueprintable", "BlueprintType", "NotBlueprintType", "MinimalAPI", "Transient", "Config", "Within",
+			                                            "Deprecated", "HideDropdown", "meta"},
+			                                           {{"EditInlineNew", "NotEditInlineNew"}, {"Blueprintable", "NotBlueprintable"}, {"BlueprintType", "NotBlueprintType"}}};
 			static const FSpecifierRules InterfaceRules = {"interface",
-				{"MinimalAPI", "Blueprintable", "NotBlueprintable", "BlueprintType", "meta"},
-				{{"Blueprintable", "NotBlueprintable"}}};
+			                                               {"MinimalAPI", "Blueprintable", "NotBlueprintable", "BlueprintType", "meta"},
+			                                               {{"Blueprintable", "NotBlueprintable"}}};
 			static const FSpecifierRules StructRules = {"struct", {"BlueprintType", "Atomic", "meta"}, {}};
 			static const FSpecifierRules PropertyRules = {"property",
-				{"EditAnywhere", "EditDefaultsOnly", "EditInstanceOnly", "VisibleAnywhere", "VisibleDefaultsOnly",
-					"VisibleInstanceOnly", "BlueprintReadOnly", "BlueprintReadWrite", "Instanced", "Transient", "ExposeOnSpawn",
-					"Category", "SaveGame", "Config", "meta"},
-				{{"BlueprintReadOnly", "BlueprintReadWrite"},
-					{"EditAnywhere", "EditDefaultsOnly", "EditInstanceOnly", "VisibleAnywhere", "VisibleDefaultsOnly",
-						"VisibleInstanceOnly"}}};
+			                                              {"EditAnywhere", "EditDefaultsOnly", "EditInstanceOnly", "VisibleAnywhere", "VisibleDefaultsOnly",
+			                                               "VisibleInstanceOnly", "BlueprintReadOnly", "BlueprintReadWrite", "Instanced", "Transient", "ExposeOnSpawn",
+			                                               "Category", "SaveGame", "Config", "meta"},
+			                                              {{"BlueprintReadOnly", "BlueprintReadWrite"},
+			                                               {"EditAnywhere", "EditDefaultsOnly", "EditInstanceOnly", "VisibleAnywhere", "VisibleDefaultsOnly",
+			                                                "VisibleInstanceOnly"}}};
 			static const FSpecifierRules FunctionRules = {"function",
-				{"BlueprintCallable", "BlueprintPure", "BlueprintNativeEvent", "BlueprintImplementableEvent", "Exec", "Category",
-					"meta"},
-				{{"BlueprintNativeEvent", "BlueprintImplementableEvent"}}};
+			                                              {"BlueprintCallable", "BlueprintPure", "BlueprintNativeEvent", "BlueprintImplementableEvent", "Exec", "Category",
+			                                               "meta"},
+			                                              {{"BlueprintNativeEvent", "BlueprintImplementableEvent"}}};
 
 			switch (Target)
 			{
-			case ESpecifierTarget::Class: return ClassRules;
-			case ESpecifierTarget::Interface: return InterfaceRules;
-			case ESpecifierTarget::Struct: return StructRules;
-			case ESpecifierTarget::Property: return PropertyRules;
-			default: return FunctionRules;
+			case ESpecifierTarget::Class:
+				return ClassRules;
+			case ESpecifierTarget::Interface:
+				return InterfaceRules;
+			case ESpecifierTarget::Struct:
+				return StructRules;
+			case ESpecifierTarget::Property:
+				return PropertyRules;
+			default:
+				return FunctionRules;
 			}
 		}
 
@@ -72,7 +77,7 @@ namespace HeaderTool
 			}
 			return nullptr;
 		}
-	}
+	} // namespace
 
 	void ValidateSpecifiers(const FSpecifierList& Specifiers, ESpecifierTarget Target, const std::string& File, FDiagnostics& Diagnostics)
 	{
@@ -104,4 +109,4 @@ namespace HeaderTool
 			}
 		}
 	}
-}
+} // namespace HeaderTool

@@ -19,4 +19,4 @@ namespace HeaderTool
 	// Reports specifiers the engine would not understand, the same specifier given twice, and
 	// specifiers that contradict each other.
 	void ValidateSpecifiers(const FSpecifierList& Specifiers, ESpecifierTarget Target, const std::string& File, FDiagnostics& Diagnostics);
-}
+} // namespace HeaderTool

@@ -14,4 +14,4 @@ namespace HeaderTool
 
 	// The comment that opens every generated file.
 	std::string MakeGeneratedBanner(const std::string& Source);
-}
+} // namespace HeaderTool

@@ -8,7 +8,7 @@ namespace HeaderTool
 		{
 			return Token.Kind != ETokenKind::Punctuation && Token.Kind != ETokenKind::Directive;
 		}
-	}
+	} // namespace
 
 	bool FToken::Is(std::string_view Expected) const
 	{
@@ -37,4 +37,4 @@ namespace HeaderTool
 	{
 		return JoinTokens(Tokens, 0, Tokens.size());
 	}
-}
+} // namespace HeaderTool

@@ -11,10 +11,10 @@ namespace HeaderTool
 	{
 		Identifier,
 		Number,
-		String,		// text keeps its quotes
+		String, // text keeps its quotes
 		Character,
 		Punctuation,
-		Directive,	// a whole preprocessor line without the '#', comments removed
+		Directive, // a whole preprocessor line without the '#', comments removed
 		EndOfFile
 	};
 
@@ -34,4 +34,4 @@ namespace HeaderTool
 	// Spells tokens back as C++ for messages: "TMap<int32, FString>", "const FText&".
 	std::string JoinTokens(const FTokenList& Tokens, std::size_t Begin, std::size_t End);
 	std::string JoinTokens(const FTokenList& Tokens);
-}
+} // namespace HeaderTool

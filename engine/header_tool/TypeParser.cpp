@@ -14,13 +14,13 @@ namespace HeaderTool
 		};
 
 		const FBuiltinType BuiltinTypes[] = {
-			{"bool", ETypeKind::Bool},
-			{"int32", ETypeKind::Int32},
-			{"uint8", ETypeKind::UInt8},
-			{"float", ETypeKind::Float},
-			{"FName", ETypeKind::Name},
-			{"FString", ETypeKind::String},
-			{"FText", ETypeKind::Text},
+		    {"bool", ETypeKind::Bool},
+		    {"int32", ETypeKind::Int32},
+		    {"uint8", ETypeKind::UInt8},
+		    {"float", ETypeKind::Float},
+		    {"FName", ETypeKind::Name},
+		    {"FString", ETypeKind::String},
+		    {"FText", ETypeKind::Text},
 		};
 
 		bool HasPrefix(const std::string& Name, const char* Prefixes)
@@ -43,9 +43,9 @@ namespace HeaderTool
 		{
 		public:
 			FTypeReader(const FTokenList& InTokens, std::size_t Begin, std::size_t InEnd)
-				: Tokens(InTokens)
-				, Pos(Begin)
-				, End(InEnd < InTokens.size() ? InEnd : InTokens.size())
+			    : Tokens(InTokens)
+			    , Pos(Begin)
+			    , End(InEnd < InTokens.size() ? InEnd : InTokens.size())
 			{
 			}
 
@@ -147,7 +147,7 @@ namespace HeaderTool
 			std::size_t Pos;
 			std::size_t End;
 		};
-	}
+	} // namespace
 
 	std::optional<FCppType> ParseCppType(const FTokenList& Tokens, std::size_t Begin, std::size_t End, ETypeContext Context)
 	{
@@ -172,4 +172,4 @@ namespace HeaderTool
 		}
 		return Type;
 	}
-}
+} // namespace HeaderTool

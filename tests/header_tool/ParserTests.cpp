@@ -31,11 +31,6 @@ namespace HeaderTool::Test
 			return Text;
 		}
 
-		bool Contains(const std::vector<std::string>& Names, const std::string& Name)
-		{
-			return std::find(Names.begin(), Names.end(), Name) != Names.end();
-		}
-
 		class DialogueFixture : public ::testing::Test
 		{
 		protected:
@@ -46,7 +41,7 @@ namespace HeaderTool::Test
 
 			FHeaderRecord Header;
 		};
-	}
+	} // namespace
 
 	TEST_F(DialogueFixture, RecordsIncludesAndTypesInOrder)
 	{
@@ -98,13 +93,13 @@ namespace HeaderTool::Test
 		{
 			const char* Name;
 			const char* Type;
-			int Line;
+			int Line; // of the UPROPERTY
 			std::vector<std::string> Specifiers;
 		};
 		const FExpected Expected[] = {
-			{"DisplayIdleSplines", "bool", 22, {"EditAnywhere", "BlueprintReadOnly"}},
-			{"Data", "TArray<FDialogueNode>", 25, {"EditAnywhere", "BlueprintReadOnly"}},
-			{"PersistentGameInstance", "UGameInstance*", 28, {"Transient"}},
+		    {"DisplayIdleSplines", "bool", 21, {"EditAnywhere", "BlueprintReadOnly"}},
+		    {"Data", "TArray<FDialogueNode>", 24, {"EditAnywhere", "BlueprintReadOnly"}},
+		    {"PersistentGameInstance", "UGameInstance*", 27, {"Transient"}},
 		};
 
 		const FTypeRecord& Dialogue = GetType(Header, "UDialogue");
@@ -130,16 +125,16 @@ namespace HeaderTool::Test
 			const char* Params;
 			bool bStatic;
 			bool bVirtual;
-			int Line;
+			int Line; // of the UFUNCTION
 		};
 		const FExpected Expected[] = {
-			{"AssignPersistentOuter", "void", "UGameInstance* inGameInstance", false, false, 31},
-			{"CallFunctionByName", "void", "UObject* Object, FString FunctionName", true, false, 34},
-			{"GetNextNodes", "TArray<FDialogueNode>", "FDialogueNode Node", false, false, 37},
-			{"IsConditionMet", "bool", "APlayerController* ConsideringPlayer, AActor* NPCActor", false, false, 40},
-			{"IsConditionMet_Internal", "bool", "APlayerController* ConsideringPlayer, AActor* NPCActor", false, true, 44},
-			{"ReplaceVarStrings", "FText", "const FText& InText", false, false, 47},
-			{"RunStringReplacer", "bool", "FString originalString, FString& resultString", false, false, 50},
+		    {"AssignPersistentOuter", "void", "UGameInstance* inGameInstance", false, false, 30},
+		    {"CallFunctionByName", "void", "UObject* Object, FString FunctionName", true, false, 33},
+		    {"GetNextNodes", "TArray<FDialogueNode>", "FDialogueNode Node", false, false, 36},
+		    {"IsConditionMet", "bool", "APlayerController* ConsideringPlayer, AActor* NPCActor", false, false, 39},
+		    {"IsConditionMet_Internal", "bool", "APlayerController* ConsideringPlayer, AActor* NPCActor", false, true, 43},
+		    {"ReplaceVarStrings", "FText", "const FText& InText", false, false, 46},
+		    {"RunStringReplacer", "bool", "FString originalString, FString& resultString", false, false, 49},
 		};
 
 		const FTypeRecord& Dialogue = GetType(Header, "UDialogue");
@@ -168,7 +163,7 @@ namespace HeaderTool::Test
 
 	TEST(StructFixture, ReadsStructPropertiesAndMetadata)
 	{
-		const FHeaderRecord Header = ParseClean(ReadFixture("DialogueNode.h"));
+		const FHeaderRecord Header = ParseClean(ReadFixture("DialogueNode.h"), "DialogueNode.h");
 		const FTypeRecord& Node = GetType(Header, "FDialogueNode");
 		EXPECT_TRUE(Node.IsStruct());
 		EXPECT_EQ(Node.Name, "DialogueNode");
@@ -192,17 +187,17 @@ namespace HeaderTool::Test
 
 	TEST(InterfaceFixture, AttachesNativeClassToItsInterface)
 	{
-		const FHeaderRecord Header = ParseClean(ReadFixture("UserWidget.h"));
+		const FHeaderRecord Header = ParseClean(ReadFixture("UserWidget.h"), "UserWidget.h");
 		ASSERT_EQ(Header.Types.size(), 2u);
 
 		const FTypeRecord& Interface = GetType(Header, "UNamedSlotInterface");
 		EXPECT_TRUE(Interface.IsInterface());
 		EXPECT_EQ(Interface.Name, "NamedSlotInterface");
 		EXPECT_EQ(Interface.SuperName, "UInterface");
-		EXPECT_EQ(Interface.GeneratedBodyLine, 11);
+		EXPECT_EQ(Interface.GeneratedBodyLine, 12);
 		EXPECT_EQ(Interface.NativeInterfaceName, "INamedSlotInterface");
-		EXPECT_EQ(Interface.NativeInterfaceLine, 14);
-		EXPECT_EQ(Interface.NativeGeneratedBodyLine, 16);
+		EXPECT_EQ(Interface.NativeInterfaceLine, 15);
+		EXPECT_EQ(Interface.NativeGeneratedBodyLine, 17);
 		EXPECT_TRUE(Interface.DeclaresNativeFunction("GetSlotNames"));
 		ASSERT_EQ(Interface.Functions.size(), 1u);
 		const FFunctionRecord& HasSlot = Interface.Functions[0];
@@ -223,22 +218,22 @@ namespace HeaderTool::Test
 	TEST(ParserQuirks, IgnoresMacrosInCommentsAndPreprocessorLines)
 	{
 		const FHeaderRecord Header = ParseClean(
-			"#pragma once\n"
-			"// UCLASS() class UInComment {};\n"
-			"/* UPROPERTY()\n"
-			"   int Broken; */\n"
-			"#define DECLARE_THING(Name) \\\n"
-			"	UCLASS() class Name {};\n"
-			"#include \"T.generated.h\" // trailing comment\n"
-			"UCLASS()\n"
-			"class UReal : public UObject\n"
-			"{\n"
-			"	GENERATED_BODY()\n"
-			"#if WITH_EDITOR\n"
-			"	UPROPERTY()\n"
-			"	int32 EditorOnly;\n"
-			"#endif\n"
-			"};\n");
+		    "#pragma once\n"
+		    "// UCLASS() class UInComment {};\n"
+		    "/* UPROPERTY()\n"
+		    "   int Broken; */\n"
+		    "#define DECLARE_THING(Name) \\\n"
+		    "	UCLASS() class Name {};\n"
+		    "#include \"T.generated.h\" // trailing comment\n"
+		    "UCLASS()\n"
+		    "class UReal : public UObject\n"
+		    "{\n"
+		    "	GENERATED_BODY()\n"
+		    "#if WITH_EDITOR\n"
+		    "	UPROPERTY()\n"
+		    "	int32 EditorOnly;\n"
+		    "#endif\n"
+		    "};\n");
 		ASSERT_EQ(Header.Types.size(), 1u);
 		EXPECT_EQ(Header.Types[0].CppName, "UReal");
 		EXPECT_EQ(Header.Types[0].Line, 8);
@@ -251,50 +246,52 @@ namespace HeaderTool::Test
 	TEST(ParserQuirks, SkipsNativeCodeAroundReflectedTypes)
 	{
 		const FHeaderRecord Header = ParseClean(
-			"#include \"T.generated.h\"\n"
-			"namespace Detail { template <typename T> struct TBox { T Value{}; bool operator<(const TBox& O) const { return Value < O.Value; } }; }\n"
-			"enum class EMode : uint8 { A, B = (1 << 2) };\n"
-			"inline TMap<int32, TArray<FString>> MakeTable() { auto F = [](int X) { return X > 1; }; return {}; }\n"
-			"struct FPlain { int Values[3] = {1, 2, 3}; };\n"
-			"UCLASS()\n"
-			"class UAfter : public UObject\n"
-			"{\n"
-			"	GENERATED_BODY()\n"
-			"	friend class FFriend;\n"
-			"	using Super2 = UObject;\n"
-			"	struct FInner { void Run() { if (true) { } } };\n"
-			"	static constexpr int Limit = (3 > 2) ? 3 : 2;\n"
-			"	bool operator==(const UAfter& Other) const;\n"
-			"	UPROPERTY()\n"
-			"	float Weight;\n"
-			"};\n");
+		    "#include \"T.generated.h\"\n"
+		    "namespace Detail { template <typename T> struct TBox { T Value{}; bool operator<(const TBox& O) const { return Value < O.Value; } }; }\n"
+		    "enum class EMode : uint8 { A, B = (1 << 2) };\n"
+		    "inline TMap<int32, TArray<FString>> MakeTable() { auto F = [](int X) { return X > 1; }; return {}; }\n"
+		    "struct FPlain { int Values[3] = {1, 2, 3}; };\n"
+		    "UCLASS()\n"
+		    "class UAfter : public UObject\n"
+		    "{\n"
+		    "	GENERATED_BODY()\n"
+		    "	friend class FFriend;\n"
+		    "	using Super2 = UObject;\n"
+		    "	struct FInner { void Run() { if (true) { } } };\n"
+		    "	static constexpr int Limit = (3 > 2) ? 3 : 2;\n"
+		    "	bool operator==(const UAfter& Other) const;\n"
+		    "	void First() { if (true) { } } void Second();\n"
+		    "	UPROPERTY()\n"
+		    "	float Weight;\n"
+		    "};\n");
 		const FTypeRecord& After = GetType(Header, "UAfter");
 		ASSERT_EQ(After.Properties.size(), 1u);
 		EXPECT_EQ(After.Properties[0].Name, "Weight");
-		EXPECT_EQ(After.Properties[0].Line, 15);
-		EXPECT_TRUE(After.NativeFunctionNames.empty());
+		EXPECT_EQ(After.Properties[0].Line, 16);
+		// Operators, nested types and initialisers are not member functions; a body ends its declaration.
+		EXPECT_EQ(After.NativeFunctionNames, (std::vector<std::string>{"First", "Second"}));
 	}
 
 	TEST(ParserQuirks, SkipsInitialisersAndInlineBodiesOfReflectedMembers)
 	{
 		const FHeaderRecord Header = ParseClean(
-			"#include \"T.generated.h\"\n"
-			"USTRUCT()\n"
-			"struct FPoint\n"
-			"{\n"
-			"	GENERATED_BODY()\n"
-			"	UPROPERTY() FVector2D Origin = FVector2D(1.f, 2.f);\n"
-			"	UPROPERTY() TArray<FName> Tags{TEXT(\"a\"), TEXT(\"b\")};\n"
-			"	UPROPERTY() float Scale = 1 < 2 ? 1.0f : 2.0f;\n"
-			"	UPROPERTY() uint8 Flags;\n"
-			"};\n"
-			"UCLASS()\n"
-			"class UUser : public UObject\n"
-			"{\n"
-			"	GENERATED_BODY()\n"
-			"	UFUNCTION() int32 Pick(int32 Count = 3, FString Label = TEXT(\"a, b\")) const { return Count > 1 ? 2 : 3; }\n"
-			"	UFUNCTION() void After();\n"
-			"};\n");
+		    "#include \"T.generated.h\"\n"
+		    "USTRUCT()\n"
+		    "struct FPoint\n"
+		    "{\n"
+		    "	GENERATED_BODY()\n"
+		    "	UPROPERTY() FVector2D Origin = FVector2D(1.f, 2.f);\n"
+		    "	UPROPERTY() TArray<FName> Tags{TEXT(\"a\"), TEXT(\"b\")};\n"
+		    "	UPROPERTY() float Scale = 1 < 2 ? 1.0f : 2.0f;\n"
+		    "	UPROPERTY() uint8 Flags;\n"
+		    "};\n"
+		    "UCLASS()\n"
+		    "class UUser : public UObject\n"
+		    "{\n"
+		    "	GENERATED_BODY()\n"
+		    "	UFUNCTION() int32 Pick(int32 Count = 3, FString Label = TEXT(\"a, b\")) const { return Count > 1 ? 2 : 3; }\n"
+		    "	UFUNCTION() void After();\n"
+		    "};\n");
 		std::vector<std::string> Names;
 		for (const FPropertyRecord& Property : GetType(Header, "FPoint").Properties)
 		{
@@ -315,16 +312,16 @@ namespace HeaderTool::Test
 	TEST(ParserQuirks, ReadsKeyValueSpecifiersInOrder)
 	{
 		const FHeaderRecord Header = ParseClean(
-			"#include \"T.generated.h\"\n"
-			"UCLASS(Within=Engine, Transient, Config=Engine, NotBlueprintable, meta=(DisplayName=\"An actor\", Hidden))\n"
-			"class ENGINE_API AThing : public UObject, public IFirst, public FTickable, public ISecond\n"
-			"{\n"
-			"	GENERATED_BODY()\n"
-			"public:\n"
-			"	AThing();\n"
-			"	explicit AThing(const FObjectInitializer& Initializer = FObjectInitializer::Get());\n"
-			"	UFUNCTION(BlueprintCallable, Category = Actor) void Tick();\n"
-			"};\n");
+		    "#include \"T.generated.h\"\n"
+		    "UCLASS(Within=Engine, Transient, Config=Engine, NotBlueprintable, meta=(DisplayName=\"An actor\", Hidden))\n"
+		    "class ENGINE_API AThing : public UObject, public IFirst, public FTickable, public ISecond\n"
+		    "{\n"
+		    "	GENERATED_BODY()\n"
+		    "public:\n"
+		    "	AThing();\n"
+		    "	explicit AThing(const FObjectInitializer& Initializer = FObjectInitializer::Get());\n"
+		    "	UFUNCTION(BlueprintCallable, Category = Actor) void Tick();\n"
+		    "};\n");
 		const FTypeRecord& Thing = GetType(Header, "AThing");
 		EXPECT_EQ(Thing.Name, "Thing");
 		EXPECT_EQ(Keys(Thing.Specifiers.Items), (std::vector<std::string>{"Within=Engine", "Transient", "Config=Engine", "NotBlueprintable"}));
@@ -342,12 +339,12 @@ namespace HeaderTool::Test
 	TEST(ParserQuirks, AcceptsStructBaseAndHeadersWithoutReflection)
 	{
 		const FHeaderRecord Derived = ParseClean(
-			"#include \"T.generated.h\"\n"
-			"USTRUCT() struct FChild : FParent { GENERATED_BODY() };\n");
+		    "#include \"T.generated.h\"\n"
+		    "USTRUCT() struct FChild : FParent { GENERATED_BODY() };\n");
 		EXPECT_EQ(GetType(Derived, "FChild").SuperName, "FParent");
 
 		// Only a header that declares reflected types needs its generated include.
 		const FHeaderRecord Plain = ParseClean("#pragma once\nclass UForward;\nstruct FHelper { int32 X; };\n");
 		EXPECT_FALSE(Plain.HasReflectedTypes());
 	}
-}
+} // namespace HeaderTool::Test

@@ -69,4 +69,4 @@ namespace HeaderTool::Test
 		static const FTypeRecord Missing;
 		return Missing;
 	}
-}
+} // namespace HeaderTool::Test

@@ -19,14 +19,15 @@ namespace HeaderTool::Test
 
 		const char* ContextName(ETypeContext Context)
 		{
-			return Context == ETypeContext::Property ? "property" : Context == ETypeContext::Parameter ? "parameter" : "return";
+			return Context == ETypeContext::Property ? "property" : Context == ETypeContext::Parameter ? "parameter"
+			                                                                                           : "return";
 		}
 
 		struct FTypeCase
 		{
 			ETypeContext Context;
 			const char* Text;
-			const char* Expected;	// the type spelled back; nullptr when it must be rejected
+			const char* Expected; // the type spelled back; nullptr when it must be rejected
 		};
 
 		constexpr ETypeContext Property = ETypeContext::Property;
@@ -34,64 +35,64 @@ namespace HeaderTool::Test
 		constexpr ETypeContext Return = ETypeContext::Return;
 
 		const FTypeCase TypeCases[] = {
-			{Property, "bool", "bool"},
-			{Property, "int32", "int32"},
-			{Property, "uint8", "uint8"},
-			{Property, "float", "float"},
-			{Property, "FName", "FName"},
-			{Property, "FString", "FString"},
-			{Property, "FText", "FText"},
-			{Property, "FVector2D", "FVector2D"},
-			{Property, "struct FDialogueNode", "FDialogueNode"},
-			{Property, "UObject*", "UObject*"},
-			{Property, "class AActor*", "AActor*"},
-			{Property, "TArray<int32>", "TArray<int32>"},
-			{Property, "TArray<class UDialogueEvents*>", "TArray<UDialogueEvents*>"},
-			{Property, "TArray<FDialogueNode>", "TArray<FDialogueNode>"},
-			{Property, "TSubclassOf<UObject>", "TSubclassOf<UObject>"},
-			{Property, "TSubclassOf<class AActor>", "TSubclassOf<AActor>"},
-			{Property, "TArray<TSubclassOf<UObject>>", "TArray<TSubclassOf<UObject>>"},
+		    {Property, "bool", "bool"},
+		    {Property, "int32", "int32"},
+		    {Property, "uint8", "uint8"},
+		    {Property, "float", "float"},
+		    {Property, "FName", "FName"},
+		    {Property, "FString", "FString"},
+		    {Property, "FText", "FText"},
+		    {Property, "FVector2D", "FVector2D"},
+		    {Property, "struct FDialogueNode", "FDialogueNode"},
+		    {Property, "UObject*", "UObject*"},
+		    {Property, "class AActor*", "AActor*"},
+		    {Property, "TArray<int32>", "TArray<int32>"},
+		    {Property, "TArray<class UDialogueEvents*>", "TArray<UDialogueEvents*>"},
+		    {Property, "TArray<FDialogueNode>", "TArray<FDialogueNode>"},
+		    {Property, "TSubclassOf<UObject>", "TSubclassOf<UObject>"},
+		    {Property, "TSubclassOf<class AActor>", "TSubclassOf<AActor>"},
+		    {Property, "TArray<TSubclassOf<UObject>>", "TArray<TSubclassOf<UObject>>"},
 
-			{Property, "int", nullptr},
-			{Property, "double", nullptr},
-			{Property, "uint16", nullptr},
-			{Property, "void", nullptr},
-			{Property, "TMap<int32, FString>", nullptr},
-			{Property, "TArray<TArray<int32>>", nullptr},
-			{Property, "TArray<int32, FDefaultAllocator>", nullptr},
-			{Property, "TArray<int32>*", nullptr},
-			{Property, "TWeakObjectPtr<UObject>", nullptr},
-			{Property, "TSubclassOf<FVector>", nullptr},
-			{Property, "FVector*", nullptr},
-			{Property, "int32*", nullptr},
-			{Property, "UObject", nullptr},
-			{Property, "UObject**", nullptr},
-			{Property, "INamedSlotInterface*", nullptr},
-			{Property, "class FVector", nullptr},
-			{Property, "struct UObject*", nullptr},
-			{Property, "const int32", nullptr},
-			{Property, "FString&", nullptr},
-			{Property, "std::string", nullptr},
+		    {Property, "int", nullptr},
+		    {Property, "double", nullptr},
+		    {Property, "uint16", nullptr},
+		    {Property, "void", nullptr},
+		    {Property, "TMap<int32, FString>", nullptr},
+		    {Property, "TArray<TArray<int32>>", nullptr},
+		    {Property, "TArray<int32, FDefaultAllocator>", nullptr},
+		    {Property, "TArray<int32>*", nullptr},
+		    {Property, "TWeakObjectPtr<UObject>", nullptr},
+		    {Property, "TSubclassOf<FVector>", nullptr},
+		    {Property, "FVector*", nullptr},
+		    {Property, "int32*", nullptr},
+		    {Property, "UObject", nullptr},
+		    {Property, "UObject**", nullptr},
+		    {Property, "INamedSlotInterface*", nullptr},
+		    {Property, "class FVector", nullptr},
+		    {Property, "struct UObject*", nullptr},
+		    {Property, "const int32", nullptr},
+		    {Property, "FString&", nullptr},
+		    {Property, "std::string", nullptr},
 
-			{Parameter, "const FText&", "const FText&"},
-			{Parameter, "FString&", "FString&"},
-			{Parameter, "const FString", "const FString"},
-			{Parameter, "const TArray<FDialogueNode>&", "const TArray<FDialogueNode>&"},
-			{Parameter, "UObject*&", "UObject*&"},
-			{Parameter, "const UObject*", "const UObject*"},
-			{Parameter, "FText&&", nullptr},
-			{Parameter, "FText const&", nullptr},
-			{Parameter, "const int&", nullptr},
+		    {Parameter, "const FText&", "const FText&"},
+		    {Parameter, "FString&", "FString&"},
+		    {Parameter, "const FString", "const FString"},
+		    {Parameter, "const TArray<FDialogueNode>&", "const TArray<FDialogueNode>&"},
+		    {Parameter, "UObject*&", "UObject*&"},
+		    {Parameter, "const UObject*", "const UObject*"},
+		    {Parameter, "FText&&", nullptr},
+		    {Parameter, "FText const&", nullptr},
+		    {Parameter, "const int&", nullptr},
 
-			{Return, "void", "void"},
-			{Return, "FText", "FText"},
-			{Return, "TArray<FDialogueNode>", "TArray<FDialogueNode>"},
-			{Return, "APlayerController*", "APlayerController*"},
-			{Return, "const FText&", nullptr},
-			{Return, "FString&", nullptr},
-			{Return, "void*", nullptr},
+		    {Return, "void", "void"},
+		    {Return, "FText", "FText"},
+		    {Return, "TArray<FDialogueNode>", "TArray<FDialogueNode>"},
+		    {Return, "APlayerController*", "APlayerController*"},
+		    {Return, "const FText&", nullptr},
+		    {Return, "FString&", nullptr},
+		    {Return, "void*", nullptr},
 		};
-	}
+	} // namespace
 
 	TEST(CppType, AcceptsExactlyTheReflectedSubset)
 	{
@@ -140,4 +141,4 @@ namespace HeaderTool::Test
 		EXPECT_EQ(Parse("FText", Property)->Kind, ETypeKind::Text);
 		EXPECT_EQ(Parse("void", Return)->Kind, ETypeKind::Void);
 	}
-}
+} // namespace HeaderTool::Test

@@ -31,3 +31,18 @@ struct TIsPODType
 {
 	static constexpr bool Value = std::is_trivially_copyable<T>::value && std::is_trivially_destructible<T>::value;
 };
+
+/** A key and its value. */
+template <typename KeyType, typename ValueType>
+struct TPair
+{
+	TPair() = default;
+	TPair(const KeyType& InKey, const ValueType& InValue)
+		: Key(InKey)
+		, Value(InValue)
+	{
+	}
+
+	KeyType Key;
+	ValueType Value;
+};

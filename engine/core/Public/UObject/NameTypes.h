@@ -15,6 +15,12 @@ enum EName
 	NAME_None = 0,
 };
 
+/** Asks a constructor to leave the memory as it is. */
+enum ENoInit
+{
+	NoInit
+};
+
 /**
  * A process-wide interned name. Names compare without regard to the case of A to Z; the table keeps the
  * spelling that was added first. Thread-safe.
@@ -22,8 +28,16 @@ enum EName
 class CORE_API FName
 {
 public:
-	constexpr FName() = default;
-	constexpr FName(EName) {}
+	constexpr FName()
+		: ComparisonIndex(0)
+	{
+	}
+	constexpr FName(EName)
+		: ComparisonIndex(0)
+	{
+	}
+	/** Leaves the name as the memory holds it (object headers are written before their constructor runs). */
+	explicit FName(ENoInit) {}
 	FName(const TCHAR* Name, EFindName FindType = FNAME_Add);
 	FName(const ANSICHAR* Name, EFindName FindType = FNAME_Add);
 	FName(const FString& Name, EFindName FindType = FNAME_Add);
@@ -45,7 +59,7 @@ public:
 	bool LexicalLess(FName Other) const;
 
 private:
-	int32 ComparisonIndex = 0;
+	int32 ComparisonIndex;
 };
 
 FORCEINLINE uint32 GetTypeHash(FName Name)

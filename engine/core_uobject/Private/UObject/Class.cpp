@@ -203,8 +203,14 @@ void UScriptStruct::PrepareCppStructOps()
 	{
 		return;
 	}
-	CppStructOps = Found->second;
+	ICppStructOps* Ops = Found->second;
 	GetDeferredCppStructOps().erase(Found);
+	SetCppStructOps(Ops);
+}
+
+void UScriptStruct::SetCppStructOps(ICppStructOps* InCppStructOps)
+{
+	CppStructOps = InCppStructOps;
 
 	StructFlags |= STRUCT_Native;
 	if (!CppStructOps->HasDestructor())

@@ -178,7 +178,13 @@ UPackage* CreatePackage(UObject* InOuter, const TCHAR* PackageName)
 	{
 		return Existing;
 	}
-	return static_cast<UPackage*>(StaticConstructObject_Internal(UPackage::StaticClass(), InOuter, FName(PackageName), RF_Public));
+	// While the object system bootstraps, making the package class may make this very package.
+	UClass* PackageClass = UPackage::StaticClass();
+	if (UPackage* Existing = FindPackage(InOuter, PackageName))
+	{
+		return Existing;
+	}
+	return static_cast<UPackage*>(StaticConstructObject_Internal(PackageClass, InOuter, FName(PackageName), RF_Public));
 }
 
 FName MakeUniqueObjectName(UObject* Outer, const UClass* Class, FName BaseName)

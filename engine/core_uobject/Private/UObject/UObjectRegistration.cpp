@@ -282,6 +282,10 @@ namespace UE4CodeGen_Private
 		NewStruct->AddToRoot();
 		NewStruct->SetSuperStruct(Super);
 		NewStruct->PrepareCppStructOps();
+		if (NewStruct->GetCppStructOps() == nullptr && Params.StructOpsFunc)
+		{
+			NewStruct->SetCppStructOps(static_cast<ICppStructOps*>(Params.StructOpsFunc()));
+		}
 		NewStruct->StructFlags |= Params.StructFlags;
 		ConstructUProperties(NewStruct, Params.PropertyArray, Params.NumProperties);
 		NewStruct->PropertiesSize = int32(Params.SizeOf);

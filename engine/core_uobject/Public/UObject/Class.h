@@ -238,6 +238,8 @@ public:
 
 	/** Attaches the operations deferred under this struct's name. */
 	void PrepareCppStructOps();
+	/** Attaches operations handed over directly, as a struct declared outside reflected headers does. */
+	void SetCppStructOps(ICppStructOps* InCppStructOps);
 	ICppStructOps* GetCppStructOps() const { return CppStructOps; }
 
 	void InitializeStruct(void* Dest, int32 ArrayDim = 1) const override;

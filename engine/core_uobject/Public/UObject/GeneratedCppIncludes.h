@@ -3,6 +3,7 @@
 // Everything generated registration code uses.
 #include "UObject/Class.h"
 #include "UObject/Interface.h"
+#include "UObject/NoExportTypes.h"
 #include "UObject/Object.h"
 #include "UObject/Package.h"
 #include "UObject/Stack.h"

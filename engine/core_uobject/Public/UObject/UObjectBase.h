@@ -15,7 +15,10 @@ class COREUOBJECT_API UObjectBase
 {
 public:
 	/** Objects are placed into zero-filled memory whose header the object system already wrote. */
-	UObjectBase() {}
+	UObjectBase()
+		: NamePrivate(NoInit)
+	{
+	}
 	/** Used by the object system itself when it places an object. */
 	UObjectBase(UClass* InClass, EObjectFlags InFlags, UObject* InOuter, FName InName);
 	virtual ~UObjectBase();

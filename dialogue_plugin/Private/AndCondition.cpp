@@ -1,0 +1,16 @@
+#include "AndCondition.h"
+
+bool UAndCondition::IsConditionMet_Internal(APlayerController* ConsideringPlayer, AActor* NPCActor)
+{
+	// Each entry is asked through its event, so content overrides apply; one pending destruction answers false.
+	// By index: an entry's content may change the list while it is asked.
+	for (int32 Index = 0; Index < AndConditions.Num(); ++Index)
+	{
+		UDialogueConditions* Condition = AndConditions[Index];
+		if (Condition != nullptr && !Condition->IsConditionMet(ConsideringPlayer, NPCActor))
+		{
+			return false;
+		}
+	}
+	return true;
+}
