@@ -14,9 +14,10 @@ FString UObjectBaseUtility::GetPathName(const UObject* StopOuter) const
 	if (Outer && Outer != StopOuter)
 	{
 		Result = Outer->GetPathName(StopOuter);
-		// Objects directly inside a package follow a '.', deeper sub-objects a ':'.
+		// "Package.Asset:SubObject.Deeper": the ':' marks a sub-object of an object that stands in a package.
 		const bool bOuterIsPackage = Outer->GetClass() == UPackage::StaticClass();
-		Result += (bOuterIsPackage || Outer->GetOuter() == nullptr) ? TEXT(".") : TEXT(":");
+		const bool bOuterStandsInPackage = !bOuterIsPackage && Outer->GetOuter() && Outer->GetOuter()->GetClass() == UPackage::StaticClass();
+		Result += bOuterStandsInPackage ? TEXT(":") : TEXT(".");
 	}
 	GetFName().AppendString(Result);
 	return Result;
