@@ -25,11 +25,11 @@ function(zusk_add_module Name)
 			get_filename_component(HeaderPath "${Header}" ABSOLUTE)
 			get_filename_component(Stem "${Header}" NAME_WE)
 			list(APPEND HeaderPaths "${HeaderPath}")
-			list(APPEND GeneratedFiles "${GeneratedDir}/${Stem}.generated.h" "${GeneratedDir}/${Stem}.gen.cpp")
-			list(APPEND GeneratedSources "${GeneratedDir}/${Stem}.gen.cpp")
+			list(APPEND GeneratedFiles "${GeneratedDir}/${Stem}.generated.h")
 		endforeach()
-		list(APPEND GeneratedFiles "${GeneratedDir}/${Name}.init.gen.cpp")
-		list(APPEND GeneratedSources "${GeneratedDir}/${Name}.init.gen.cpp")
+		# One source for the whole module: its static registration then runs in declaration order.
+		list(APPEND GeneratedFiles "${GeneratedDir}/${Name}.gen.cpp")
+		list(APPEND GeneratedSources "${GeneratedDir}/${Name}.gen.cpp")
 		add_custom_command(
 			OUTPUT ${GeneratedFiles}
 			COMMAND ZuskHeaderTool --module ${Name} --package ${ARG_PACKAGE} --output "${GeneratedDir}" ${HeaderPaths}

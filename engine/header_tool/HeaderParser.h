@@ -43,6 +43,8 @@ namespace HeaderTool::Private
 		    : Record(InRecord)
 		    , CppName(std::move(InCppName))
 		    , DeclarationLine(InDeclarationLine)
+		    , bStruct(InRecord.IsStruct())
+		    , Access(bStruct ? EAccessSpecifier::Public : EAccessSpecifier::Private)
 		{
 		}
 
@@ -52,6 +54,8 @@ namespace HeaderTool::Private
 		std::string PropertyError; // why UPROPERTY is refused here; empty when allowed
 		std::string FunctionError;
 		int GeneratedBodyLine = 0;
+		bool bStruct = false; // members of a struct are public until told otherwise
+		EAccessSpecifier Access;
 	};
 
 	class FHeaderParser

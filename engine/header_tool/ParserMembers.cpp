@@ -21,6 +21,7 @@ namespace HeaderTool::Private
 			}
 			else if (IsAnyOf(Token, {"public", "protected", "private"}) && Cursor.Peek(1).Is(":"))
 			{
+				Context.Access = Token.Is("public") ? EAccessSpecifier::Public : Token.Is("protected") ? EAccessSpecifier::Protected : EAccessSpecifier::Private;
 				Cursor.Next();
 				Cursor.Next();
 			}
@@ -73,6 +74,11 @@ namespace HeaderTool::Private
 		{
 			Context.GeneratedBodyLine = Macro.Line;
 		}
+		// A class's generated body ends in "private:"; a struct's leaves the access as it was.
+		if (!Context.bStruct)
+		{
+			Context.Access = EAccessSpecifier::Private;
+		}
 		Cursor.Test(";");
 	}
 
@@ -101,6 +107,7 @@ namespace HeaderTool::Private
 		FPropertyRecord Property;
 		Property.File = Header.Path;
 		Property.Line = Macro.Line;
+		Property.Access = Context.Access;
 		Property.Specifiers = ParseSpecifiers(Macro);
 		if (!Context.PropertyError.empty())
 		{
@@ -172,6 +179,7 @@ namespace HeaderTool::Private
 		FFunctionRecord Function;
 		Function.File = Header.Path;
 		Function.Line = Macro.Line;
+		Function.Access = Context.Access;
 		Function.Specifiers = ParseSpecifiers(Macro);
 		if (!Context.FunctionError.empty())
 		{
@@ -370,7 +378,12 @@ namespace HeaderTool::Private
 				Error(Token.Line, "expected ';' after function '" + Function.Name + "'");
 				return false;
 			}
-			else if (!IsAnyOf(Token, {"override", "final", "noexcept"}))
+			else if (IsAnyOf(Token, {"override", "final"}))
+			{
+				// Only a virtual function can be either, whether or not it says "virtual".
+				Function.bVirtual = true;
+			}
+			else if (!Token.Is("noexcept"))
 			{
 				Error(Token.Line, "unexpected '" + Token.Text + "' after the parameters of '" + Function.Name + "'");
 				SkipDeclaration(nullptr, false);

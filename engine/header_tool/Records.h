@@ -76,10 +76,19 @@ namespace HeaderTool
 		std::string ToString(bool bWithQualifiers = true) const;
 	};
 
+	// Where a member stands in its class: reflection records it, and generated code must respect it.
+	enum class EAccessSpecifier
+	{
+		Public,
+		Protected,
+		Private
+	};
+
 	struct FPropertyRecord : FReflectedRecord
 	{
 		std::string Name;
 		FCppType Type;
+		EAccessSpecifier Access = EAccessSpecifier::Public;
 	};
 
 	struct FParamRecord
@@ -98,8 +107,9 @@ namespace HeaderTool
 		std::string Name;
 		FCppType ReturnType; // Kind Void when the function returns nothing
 		std::vector<FParamRecord> Params;
+		EAccessSpecifier Access = EAccessSpecifier::Public;
 		bool bStatic = false;
-		bool bVirtual = false;
+		bool bVirtual = false; // declared virtual, or an override
 		bool bConst = false;
 		bool bPureVirtual = false;
 

@@ -1,5 +1,5 @@
 #include "Driver.h"
-#include "StubEmitter.h"
+#include "Emitter/CodeEmitter.h"
 
 #include <iostream>
 #include <string>
@@ -8,6 +8,6 @@
 int main(int ArgCount, char** Args)
 {
 	const std::vector<std::string> Arguments(Args + (ArgCount > 0 ? 1 : 0), Args + ArgCount);
-	const HeaderTool::FStubEmitter Emitter;
+	const HeaderTool::FCodeEmitter Emitter;
 	return HeaderTool::RunHeaderTool(Arguments, Emitter, std::cerr);
 }

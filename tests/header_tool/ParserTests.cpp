@@ -347,4 +347,51 @@ namespace HeaderTool::Test
 		const FHeaderRecord Plain = ParseClean("#pragma once\nclass UForward;\nstruct FHelper { int32 X; };\n");
 		EXPECT_FALSE(Plain.HasReflectedTypes());
 	}
+
+	TEST(ParserQuirks, RecordsTheAccessOfEveryReflectedMember)
+	{
+		const FHeaderRecord Header = ParseClean(
+		    "#include \"T.generated.h\"\n"
+		    "USTRUCT() struct FOpen { UPROPERTY() int32 First; GENERATED_BODY() UPROPERTY() int32 Shown; private: UPROPERTY() int32 Kept; };\n"
+		    "UCLASS() class UClosed : public UObject\n"
+		    "{\n"
+		    "	UPROPERTY() int32 BeforeBody;\n"
+		    "public:\n"
+		    "	UPROPERTY() int32 Open;\n"
+		    "	GENERATED_BODY()\n"
+		    "	UPROPERTY() int32 AfterBody;\n"
+		    "protected:\n"
+		    "	UFUNCTION() void Step() override;\n"
+		    "private:\n"
+		    "	UFUNCTION() void Hide();\n"
+		    "public:\n"
+		    "	UFUNCTION() void Run();\n"
+		    "};\n");
+		using EAccess = EAccessSpecifier;
+		// A class starts private and its generated body ends in "private:"; a struct is public throughout.
+		struct FExpected
+		{
+			const char* Type;
+			const char* Property;
+			EAccess Access;
+		};
+		const FExpected Expected[] = {
+		    {"FOpen", "First", EAccess::Public},        {"FOpen", "Shown", EAccess::Public},   {"FOpen", "Kept", EAccess::Private},
+		    {"UClosed", "BeforeBody", EAccess::Private}, {"UClosed", "Open", EAccess::Public}, {"UClosed", "AfterBody", EAccess::Private},
+		};
+		for (const FExpected& Entry : Expected)
+		{
+			SCOPED_TRACE(Entry.Property);
+			const FPropertyRecord* Property = GetType(Header, Entry.Type).FindProperty(Entry.Property);
+			ASSERT_NE(Property, nullptr);
+			EXPECT_EQ(Property->Access, Entry.Access);
+		}
+		const FTypeRecord& Closed = GetType(Header, "UClosed");
+		EXPECT_EQ(Closed.FindFunction("Step")->Access, EAccess::Protected);
+		EXPECT_EQ(Closed.FindFunction("Hide")->Access, EAccess::Private);
+		EXPECT_EQ(Closed.FindFunction("Run")->Access, EAccess::Public);
+		// An override is virtual whether or not it says so.
+		EXPECT_TRUE(Closed.FindFunction("Step")->bVirtual);
+		EXPECT_FALSE(Closed.FindFunction("Hide")->bVirtual);
+	}
 } // namespace HeaderTool::Test

@@ -2,11 +2,16 @@
 
 #include "Misc/App.h"
 #include "Modules/ModuleManager.h"
+#include "UObject/GarbageCollection.h"
+#include "UObject/UObjectGlobals.h"
 
 int32 FEngineLoop::PreInit(const TArray<FString>& Arguments, const FString& ExecutableDir)
 {
 	LaunchSetGameName(Arguments);
 	EngineDir = LaunchResolveEngineDir(ExecutableDir);
+
+	// Every compiled-in class and struct exists before any module's start-up code runs.
+	ProcessNewlyLoadedUObjects();
 
 	// Plug-in modules load before the project's primary module, as their loading phase comes first.
 	FModuleManager& ModuleManager = FModuleManager::Get();
@@ -36,4 +41,6 @@ int32 FEngineLoop::PreInit(const TArray<FString>& Arguments, const FString& Exec
 void FEngineLoop::Exit()
 {
 	FModuleManager::Get().UnloadModulesAtShutdown();
+	// What the modules let go of goes now, while the object system is still whole.
+	CollectGarbage();
 }

@@ -3,6 +3,7 @@
 #include "Blueprint/WidgetTree.h"
 #include "GameFramework/PlayerController.h"
 #include "UObject/Package.h"
+#include "UObject/UObjectGlobals.h"
 #include "UObject/UnrealType.h"
 
 UWidgetTree::UWidgetTree(const FObjectInitializer& ObjectInitializer)

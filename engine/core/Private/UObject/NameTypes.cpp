@@ -2,7 +2,6 @@
 
 #include <atomic>
 #include <mutex>
-#include <string>
 #include <unordered_map>
 
 namespace
@@ -28,23 +27,25 @@ namespace
 			{
 				return 0;
 			}
-			std::u16string Key(Chars, Chars + Length);
-			for (char16_t& Char : Key)
-			{
-				Char = FCString::ToLowerAscii(Char);
-			}
+			// Lookups of names already in the table allocate nothing: the hash folds A to Z itself and
+			// candidates are compared in place.
+			const uint32 Hash = HashIgnoringCase(Chars, Length);
 			std::lock_guard<std::mutex> Lock(Mutex);
-			auto Found = Indices.find(Key);
-			if (Found != Indices.end())
+			auto Range = Indices.equal_range(Hash);
+			for (auto It = Range.first; It != Range.second; ++It)
 			{
-				return Found->second;
+				const TCHAR* Existing = GetChars(It->second);
+				if (FCString::Strnicmp(Existing, Chars, SIZE_T(Length)) == 0 && Existing[Length] == 0)
+				{
+					return It->second;
+				}
 			}
 			if (FindType == FNAME_Find)
 			{
 				return 0;
 			}
 			const int32 Index = AddEntry(Chars, Length);
-			Indices.emplace(MoveTemp(Key), Index);
+			Indices.emplace(Hash, Index);
 			return Index;
 		}
 
@@ -57,7 +58,17 @@ namespace
 		FNameTable()
 		{
 			const int32 NoneIndex = AddEntry(TEXT("None"), 4);
-			Indices.emplace(u"none", NoneIndex);
+			Indices.emplace(HashIgnoringCase(TEXT("None"), 4), NoneIndex);
+		}
+
+		static uint32 HashIgnoringCase(const TCHAR* Chars, int32 Length)
+		{
+			uint32 Hash = 2166136261u;
+			for (int32 Index = 0; Index < Length; ++Index)
+			{
+				Hash = (Hash ^ FCString::ToLowerAscii(Chars[Index])) * 16777619u;
+			}
+			return Hash;
 		}
 
 		int32 AddEntry(const TCHAR* Chars, int32 Length)
@@ -78,7 +89,7 @@ namespace
 		}
 
 		std::mutex Mutex;
-		std::unordered_map<std::u16string, int32> Indices;
+		std::unordered_multimap<uint32, int32> Indices;
 		const TCHAR** Chunks[MaxChunks] = {};
 		std::atomic<int32> Count{0};
 	};

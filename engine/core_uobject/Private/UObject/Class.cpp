@@ -187,6 +187,7 @@ UScriptStruct::UScriptStruct(const FObjectInitializer& ObjectInitializer)
 
 void UScriptStruct::DeferCppStructOps(FName Target, ICppStructOps* InCppStructOps)
 {
+	NoteCompiledInRegistration(TEXT("DeferCppStructOps"), *Target.ToString());
 	ICppStructOps*& Slot = GetDeferredCppStructOps()[Target.GetComparisonIndex()];
 	delete Slot;
 	Slot = InCppStructOps;

@@ -49,9 +49,16 @@ namespace
 		case FContentType::Array:
 		{
 			UArrayProperty* ArrayProperty = NewObject<UArrayProperty>(Outer, UArrayProperty::StaticClass(), Name);
-			ArrayProperty->Inner = NewContentProperty(ArrayProperty, Name, *Type.Inner, CPF_None);
+			// An instanced list instances its elements, as a declared one does: the flags move to the element.
+			const EPropertyFlags InstancedFlags = CPF_ExportObject | CPF_InstancedReference | CPF_PersistentInstance;
+			const bool bInstanced = (Flags & CPF_InstancedReference) != 0 && Type.Inner->Kind == FContentType::Object;
+			ArrayProperty->Inner = NewContentProperty(ArrayProperty, Name, *Type.Inner, bInstanced ? InstancedFlags : CPF_None);
 			ArrayProperty->Inner->LinkInternal();
 			Property = ArrayProperty;
+			if (bInstanced)
+			{
+				Flags = (Flags & ~(CPF_InstancedReference | CPF_PersistentInstance)) | CPF_ExportObject | CPF_ContainsInstancedReference;
+			}
 			break;
 		}
 		}
@@ -248,7 +255,8 @@ UClass* FContentClassBuilder::Build()
 				Function->FunctionFlags |= FUNC_HasOutParms;
 			}
 		}
-		Function->ContentBody = new FContentFunctionBody(MoveTemp(Pending.Body));
+		// An empty callable is a function without a body, as an event that content never implemented.
+		Function->ContentBody = Pending.Body ? new FContentFunctionBody(MoveTemp(Pending.Body)) : nullptr;
 		Function->Link(true);
 		Function->Bind();
 		Class->AddField(Function);
@@ -268,6 +276,11 @@ UClass* FContentClassBuilder::Build()
 		FDefaultErrors Errors;
 		const TCHAR* End = Property->ImportText(*Entry.second, Property->ContainerPtrToValuePtr(DefaultObject), PPF_None, DefaultObject, &Errors);
 		checkf(End != nullptr, TEXT("Default '%s' of %s.%s does not parse: %s"), *Entry.second, *ClassName, *Entry.first, *Errors.Message);
+		while (FCString::IsWhitespace(*End))
+		{
+			++End;
+		}
+		checkf(*End == 0, TEXT("Default '%s' of %s.%s has text after its value: '%s'"), *Entry.second, *ClassName, *Entry.first, End);
 	}
 	return Class;
 }

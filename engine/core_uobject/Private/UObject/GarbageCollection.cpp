@@ -56,9 +56,8 @@ namespace
 	private:
 		void Visit(UObject* Object)
 		{
-			// An object keeps its class and its outer alive.
-			UObject* ClassObject = Object->GetClass();
-			AddReferencedObject(ClassObject, Object);
+			// An object keeps its class and its outer alive, even one marked for destruction.
+			Mark(Object->GetClass());
 			if (UObject* Outer = Object->GetOuter())
 			{
 				Mark(Outer);

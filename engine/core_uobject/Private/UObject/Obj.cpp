@@ -85,7 +85,7 @@ void UObject::ProcessEvent(UFunction* Function, void* Parms)
 
 	for (UProperty* Property = Function->PropertyLink; Property; Property = Property->PropertyLinkNext)
 	{
-		if (Parms && Property->HasAnyPropertyFlags(CPF_OutParm) && !Property->HasAnyPropertyFlags(CPF_ConstParm))
+		if (Parms && Property->HasAnyPropertyFlags(CPF_OutParm))
 		{
 			Property->CopyCompleteValue_InContainer(Parms, Frame);
 		}

@@ -7,7 +7,8 @@ FObjectSystem& FObjectSystem::Get()
 	return *System;
 }
 
-void FObjectSystem::RegisterObject(UObjectBase* Object, UClass* Class, EObjectFlags Flags, UObject* Outer, FName Name)
+// Writes into memory whose constructor has not run yet, so there is no virtual table to check.
+__attribute__((no_sanitize("vptr"))) void FObjectSystem::RegisterObject(UObjectBase* Object, UClass* Class, EObjectFlags Flags, UObject* Outer, FName Name)
 {
 	int32 Index;
 	if (!FreeIndices.empty())

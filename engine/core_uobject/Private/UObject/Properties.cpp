@@ -19,16 +19,18 @@ bool UTextProperty::Identical(const void* A, const void* B, uint32) const
 	const FText& TextA = *static_cast<const FText*>(A);
 	if (B == nullptr)
 	{
-		return TextA.IdenticalTo(FText::GetEmpty()) || (TextA.GetData().Source.IsEmpty() && !TextA.GetData().bLocalizable);
+		const FTextData& Data = TextA.GetData();
+		return TextA.IdenticalTo(FText::GetEmpty()) || (Data.Source.IsEmpty() && !Data.bLocalizable && !Data.bCultureInvariant);
 	}
 	const FText& TextB = *static_cast<const FText*>(B);
 	if (TextA.IdenticalTo(TextB))
 	{
 		return true;
 	}
+	// Texts that export alike: a culture-invariant text is not the plain text of the same source.
 	const FTextData& DataA = TextA.GetData();
 	const FTextData& DataB = TextB.GetData();
-	return DataA.bLocalizable == DataB.bLocalizable && DataA.Source.Equals(DataB.Source, ESearchCase::CaseSensitive) && DataA.Namespace.Equals(DataB.Namespace, ESearchCase::CaseSensitive) && DataA.Key.Equals(DataB.Key, ESearchCase::CaseSensitive);
+	return DataA.bLocalizable == DataB.bLocalizable && DataA.bCultureInvariant == DataB.bCultureInvariant && DataA.Source.Equals(DataB.Source, ESearchCase::CaseSensitive) && DataA.Namespace.Equals(DataB.Namespace, ESearchCase::CaseSensitive) && DataA.Key.Equals(DataB.Key, ESearchCase::CaseSensitive);
 }
 
 namespace

@@ -4,6 +4,7 @@
 
 #include <cerrno>
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 
 // The text forms of property values, shared by packages and by calls with arguments given as text.
@@ -106,9 +107,33 @@ namespace
 		return Buffer;
 	}
 
-	const TCHAR* ReadStringValue(const TCHAR* Buffer, FString& Out)
+	/** Quoted, or else a token when delimited, or else the whole rest of the text; null when a quote is left open. */
+	const TCHAR* ReadStringValue(const TCHAR* Buffer, FString& Out, uint32 PortFlags)
 	{
-		return *Buffer == TEXT('"') ? ReadQuoted(Buffer, Out) : ReadToken(Buffer, Out);
+		if (*Buffer == TEXT('"'))
+		{
+			return ReadQuoted(Buffer, Out);
+		}
+		if (PortFlags & PPF_Delimited)
+		{
+			return ReadToken(Buffer, Out);
+		}
+		Out = Buffer;
+		return Buffer + Out.Len();
+	}
+
+	/** Raw text reads back as itself unless import would take a leading quote or space for something else. */
+	void AppendStringValue(FString& Out, const FString& Value, uint32 PortFlags)
+	{
+		const TCHAR First = Value.IsEmpty() ? TEXT('\0') : Value[0];
+		if ((PortFlags & PPF_Delimited) || First == TEXT('"') || First == TEXT(' ') || First == TEXT('\t'))
+		{
+			AppendQuoted(Out, Value);
+		}
+		else
+		{
+			Out += Value;
+		}
 	}
 
 	const TCHAR* ReadInteger(const TCHAR* Buffer, int64 Min, int64 Max, int64& OutValue, FOutputDevice* ErrorText, const TCHAR* TypeName)
@@ -218,7 +243,18 @@ const TCHAR* UIntProperty::ImportText_Internal(const TCHAR* Buffer, void* Data, 
 
 void UFloatProperty::ExportTextItem(FString& ValueStr, const void* PropertyValue, const void*, UObject*, uint32, UObject*) const
 {
-	ValueStr += FString::SanitizeFloat(*static_cast<const float*>(PropertyValue));
+	// The fewest digits that read back as this float; the double it widens to would need many more.
+	const float Value = *static_cast<const float*>(PropertyValue);
+	char Number[32];
+	for (int32 Digits = 6; Digits <= 9; ++Digits)
+	{
+		std::snprintf(Number, sizeof(Number), "%.*g", Digits, double(Value));
+		if (std::strtof(Number, nullptr) == Value)
+		{
+			break;
+		}
+	}
+	ValueStr += FString::SanitizeFloat(std::isfinite(Value) ? std::strtod(Number, nullptr) : double(Value));
 }
 
 const TCHAR* UFloatProperty::ImportText_Internal(const TCHAR* Buffer, void* Data, uint32, UObject*, FOutputDevice* ErrorText) const
@@ -240,21 +276,13 @@ const TCHAR* UFloatProperty::ImportText_Internal(const TCHAR* Buffer, void* Data
 
 void UNameProperty::ExportTextItem(FString& ValueStr, const void* PropertyValue, const void*, UObject*, uint32 PortFlags, UObject*) const
 {
-	const FString Name = static_cast<const FName*>(PropertyValue)->ToString();
-	if (PortFlags & PPF_Delimited)
-	{
-		AppendQuoted(ValueStr, Name);
-	}
-	else
-	{
-		ValueStr += Name;
-	}
+	AppendStringValue(ValueStr, static_cast<const FName*>(PropertyValue)->ToString(), PortFlags);
 }
 
-const TCHAR* UNameProperty::ImportText_Internal(const TCHAR* Buffer, void* Data, uint32, UObject*, FOutputDevice* ErrorText) const
+const TCHAR* UNameProperty::ImportText_Internal(const TCHAR* Buffer, void* Data, uint32 PortFlags, UObject*, FOutputDevice* ErrorText) const
 {
 	FString Value;
-	const TCHAR* End = ReadStringValue(Buffer, Value);
+	const TCHAR* End = ReadStringValue(Buffer, Value, PortFlags);
 	if (End == nullptr)
 	{
 		ReportError(ErrorText, TEXT("a quoted name is missing its closing quote"));
@@ -266,34 +294,13 @@ const TCHAR* UNameProperty::ImportText_Internal(const TCHAR* Buffer, void* Data,
 
 void UStrProperty::ExportTextItem(FString& ValueStr, const void* PropertyValue, const void*, UObject*, uint32 PortFlags, UObject*) const
 {
-	const FString& Value = *static_cast<const FString*>(PropertyValue);
-	if (PortFlags & PPF_Delimited)
-	{
-		AppendQuoted(ValueStr, Value);
-	}
-	else
-	{
-		ValueStr += Value;
-	}
+	AppendStringValue(ValueStr, *static_cast<const FString*>(PropertyValue), PortFlags);
 }
 
 const TCHAR* UStrProperty::ImportText_Internal(const TCHAR* Buffer, void* Data, uint32 PortFlags, UObject*, FOutputDevice* ErrorText) const
 {
 	FString Value;
-	const TCHAR* End;
-	if (*Buffer == TEXT('"'))
-	{
-		End = ReadQuoted(Buffer, Value);
-	}
-	else if (PortFlags & PPF_Delimited)
-	{
-		End = ReadToken(Buffer, Value);
-	}
-	else
-	{
-		Value = Buffer;
-		End = Buffer + Value.Len();
-	}
+	const TCHAR* End = ReadStringValue(Buffer, Value, PortFlags);
 	if (End == nullptr)
 	{
 		ReportError(ErrorText, TEXT("a quoted string is missing its closing quote"));
@@ -328,7 +335,7 @@ void UTextProperty::ExportTextItem(FString& ValueStr, const void* PropertyValue,
 	}
 }
 
-const TCHAR* UTextProperty::ImportText_Internal(const TCHAR* Buffer, void* Data, uint32, UObject*, FOutputDevice* ErrorText) const
+const TCHAR* UTextProperty::ImportText_Internal(const TCHAR* Buffer, void* Data, uint32 PortFlags, UObject*, FOutputDevice* ErrorText) const
 {
 	FText& Text = *static_cast<FText*>(Data);
 	auto ReadArgument = [&](const TCHAR*& Cursor, FString& Out, bool bLast)
@@ -373,7 +380,7 @@ const TCHAR* UTextProperty::ImportText_Internal(const TCHAR* Buffer, void* Data,
 		return Cursor;
 	}
 	FString Source;
-	const TCHAR* End = ReadStringValue(Cursor, Source);
+	const TCHAR* End = ReadStringValue(Cursor, Source, PortFlags);
 	if (End == nullptr)
 	{
 		ReportError(ErrorText, TEXT("a quoted text is missing its closing quote"));

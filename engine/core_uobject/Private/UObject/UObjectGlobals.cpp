@@ -129,23 +129,21 @@ void FObjectInitializer::PostConstructInit()
 	{
 		// The native constructor already gave native properties their class-default values: from a class
 		// default object only content properties need copying, from any other template everything.
+		// Transients come from the class defaults instead when the caller asks for it.
 		const bool bFromClassDefaults = Archetype->HasAnyFlags(RF_ClassDefaultObject);
-		const UClass* ArchetypeClass = Archetype->GetClass();
+		UObject* const TransientSource = bCopyTransientsFromClassDefaults && !bFromClassDefaults && !bIsDefaultObject ? Class->GetDefaultObject() : Archetype;
 		for (UProperty* Property = Class->PropertyLink; Property; Property = Property->PropertyLinkNext)
 		{
 			if (bFromClassDefaults && !IsContentProperty(Property))
 			{
 				continue;
 			}
-			if (!ArchetypeClass->IsChildOf(Cast<UStruct>(Property->GetOuter())))
+			UObject* const Source = Property->HasAnyPropertyFlags(CPF_Transient) ? TransientSource : Archetype;
+			if (Source == nullptr || !Source->GetClass()->IsChildOf(Cast<UStruct>(Property->GetOuter())))
 			{
 				continue;
 			}
-			if (Property->HasAnyPropertyFlags(CPF_Transient) && !bFromClassDefaults && !bCopyTransientsFromClassDefaults)
-			{
-				continue;
-			}
-			Property->CopyCompleteValue_InContainer(Obj, Archetype);
+			Property->CopyCompleteValue_InContainer(Obj, Source);
 		}
 		if (!bIsDefaultObject && Class->HasAnyClassFlags(CLASS_HasInstancedReference))
 		{
@@ -200,7 +198,8 @@ FName MakeUniqueObjectName(UObject* Outer, const UClass* Class, FName BaseName)
 	}
 }
 
-UObject* StaticAllocateObject(const UClass* Class, UObject* InOuter, FName Name, EObjectFlags SetFlags)
+// The object's memory holds no constructed object yet, so there is no virtual table to check.
+__attribute__((no_sanitize("vptr"))) UObject* StaticAllocateObject(const UClass* Class, UObject* InOuter, FName Name, EObjectFlags SetFlags)
 {
 	checkf(Class != nullptr, TEXT("StaticAllocateObject called without a class"));
 	if (Name.IsNone())

@@ -47,9 +47,18 @@ namespace
 		return *Log;
 	}
 
+}
+
+void NoteCompiledInRegistration(const TCHAR* Call, const TCHAR* Name)
+{
+	GetRegistrationLog().Add(FString(Call) + TEXT(":") + Name);
+}
+
+namespace
+{
 	void LogRegistration(const TCHAR* Call, const TCHAR* Name)
 	{
-		GetRegistrationLog().Add(FString(Call) + TEXT(":") + Name);
+		NoteCompiledInRegistration(Call, Name);
 	}
 }
 
@@ -91,8 +100,6 @@ void GetPrivateStaticClassBody(
 	UClass::StaticClassFunctionType InSuperClassFn,
 	UClass::StaticClassFunctionType InWithinClassFn)
 {
-	LogRegistration(TEXT("GetPrivateStaticClassBody"), Name);
-
 	// The class object is kept where the class-object function finds it before anything else is asked:
 	// the reflection classes' own class objects are made while this one is.
 	void* Memory = FMemory::Malloc(sizeof(UClass), alignof(UClass) > 16 ? alignof(UClass) : 0);
@@ -119,6 +126,8 @@ void GetPrivateStaticClassBody(
 	{
 		RegisterNativeFunc();
 	}
+	// Logged once the class object is complete, so a base made on the way shows before its child.
+	LogRegistration(TEXT("GetPrivateStaticClassBody"), Name);
 }
 
 namespace UE4CodeGen_Private

@@ -136,7 +136,7 @@ public:
 	FContentClassBuilder& Property(const TCHAR* Name, const FContentType& Type, EPropertyFlags Flags = CPF_Edit | CPF_BlueprintVisible);
 	/** A default value in the property's text form, applied to the class default object. */
 	FContentClassBuilder& Default(const TCHAR* PropertyName, const TCHAR* ValueText);
-	/** A new function of the class. */
+	/** A new function of the class; with an empty Body it has none, and calling it runs nothing. */
 	FContentClassBuilder& Function(const TCHAR* Name, std::initializer_list<FContentParam> Properties, FContentBodyFunction Body, EFunctionFlags Flags = FUNC_Public | FUNC_BlueprintCallable);
 	/** Overrides an event or function of a base class by name: the signature is the base's, locals may be added. */
 	FContentClassBuilder& Override(const TCHAR* Name, FContentBodyFunction Body, std::initializer_list<FContentParam> Locals = {});

@@ -106,6 +106,8 @@ struct FCompiledInDeferStruct
 
 /** What the registration frame has done so far, in order, as "Call:Name" lines. For the engine's own diagnostics and tests. */
 COREUOBJECT_API const TArray<FString>& GetCompiledInRegistrationLog();
+/** Adds one line to that log. */
+COREUOBJECT_API void NoteCompiledInRegistration(const TCHAR* Call, const TCHAR* Name);
 
 /**
  * Creates a native class's object, keeps it where the class-object function finds it, creates the base's

@@ -233,7 +233,7 @@ class COREUOBJECT_API UTextProperty : public TProperty<FText>
 {
 	DECLARE_PROPERTY_CLASS(UTextProperty, TProperty<FText>)
 	FString GetCPPType(FString* = nullptr, uint32 = 0) const override { return TEXT("FText"); }
-	/** Same text data, or the same source, namespace and key. */
+	/** Same text data, or the same kind of text with the same source, namespace and key. */
 	bool Identical(const void* A, const void* B, uint32 PortFlags = 0) const override;
 	void ExportTextItem(FString& ValueStr, const void* PropertyValue, const void* DefaultValue, UObject* Parent, uint32 PortFlags, UObject* ExportRootScope = nullptr) const override;
 
