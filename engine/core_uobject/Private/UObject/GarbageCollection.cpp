@@ -115,14 +115,25 @@ void CollectGarbage(EObjectFlags KeepFlags)
 		}
 	}
 
-	// Every object hears of its end before any is destroyed, so none sees a neighbour half gone.
-	for (UObject* Object : Unreachable)
+	DestroyObjectsImmediately(Unreachable.data(), int32(Unreachable.size()));
+	GLastDestroyedCount = int32(Unreachable.size());
+}
+
+void DestroyObjectsImmediately(UObject* const* Objects, int32 Count)
+{
+	for (int32 Index = 0; Index < Count; ++Index)
 	{
-		Object->SetFlags(RF_BeginDestroyed);
-		Object->BeginDestroy();
+		Objects[Index]->SetInternalFlags(EInternalObjectFlags::Unreachable);
 	}
-	for (UObject* Object : Unreachable)
+	// Every object hears of its end before any is destroyed, so none sees a neighbour half gone.
+	for (int32 Index = 0; Index < Count; ++Index)
 	{
+		Objects[Index]->SetFlags(RF_BeginDestroyed);
+		Objects[Index]->BeginDestroy();
+	}
+	for (int32 Index = 0; Index < Count; ++Index)
+	{
+		UObject* Object = Objects[Index];
 		// Content properties have no native destructor to release them.
 		for (UProperty* Property = Object->GetClass()->PropertyLink; Property; Property = Property->PropertyLinkNext)
 		{
@@ -134,12 +145,11 @@ void CollectGarbage(EObjectFlags KeepFlags)
 		}
 		Object->SetFlags(RF_FinishDestroyed);
 	}
-	for (UObject* Object : Unreachable)
+	for (int32 Index = 0; Index < Count; ++Index)
 	{
-		Object->~UObject();
-		FMemory::Free(Object);
+		Objects[Index]->~UObject();
+		FMemory::Free(Objects[Index]);
 	}
-	GLastDestroyedCount = int32(Unreachable.size());
 }
 
 int32 GetLastGarbageCollectionDestroyedCount()

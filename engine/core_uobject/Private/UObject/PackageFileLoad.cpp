@@ -1,6 +1,7 @@
 #include "UObject/PackageFile.h"
 
 #include "PackageFileFormat.h"
+#include "UObject/GarbageCollection.h"
 #include "UObject/UObjectGlobals.h"
 #include "UObject/UnrealType.h"
 
@@ -35,41 +36,6 @@ namespace
 		std::vector<UProperty*> Properties;
 		UObject* Object = nullptr;
 	};
-
-	/**
-	 * Destroys the objects at once, the way the collector destroys what it cannot reach, so that their names
-	 * are free again as soon as a load gives up.
-	 */
-	void DestroyObjectsNow(const TArray<UObject*>& Objects)
-	{
-		for (UObject* Object : Objects)
-		{
-			Object->SetInternalFlags(EInternalObjectFlags::Unreachable);
-		}
-		for (UObject* Object : Objects)
-		{
-			Object->SetFlags(RF_BeginDestroyed);
-			Object->BeginDestroy();
-		}
-		for (UObject* Object : Objects)
-		{
-			// Content properties have no native destructor to release them.
-			for (UProperty* Property = Object->GetClass()->PropertyLink; Property; Property = Property->PropertyLinkNext)
-			{
-				const UClass* Owner = Cast<UClass>(Property->GetOuter());
-				if (Owner && !Owner->HasAnyClassFlags(CLASS_Native))
-				{
-					Property->DestroyValue_InContainer(Object);
-				}
-			}
-			Object->SetFlags(RF_FinishDestroyed);
-		}
-		for (UObject* Object : Objects)
-		{
-			Object->~UObject();
-			FMemory::Free(Object);
-		}
-	}
 
 	void ResetToClassDefaults(UObject* Object)
 	{
@@ -116,7 +82,7 @@ namespace
 				TArray<UObject*> Created;
 				GetObjectsWithOuter(Package, Created, true);
 				Created.Add(Package);
-				DestroyObjectsNow(Created);
+				DestroyObjectsImmediately(Created.GetData(), Created.Num());
 				return nullptr;
 			}
 			return Package;

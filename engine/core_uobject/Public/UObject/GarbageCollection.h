@@ -21,5 +21,11 @@ public:
 
 /** Objects with any of these flags are kept as if they were rooted. */
 COREUOBJECT_API void CollectGarbage(EObjectFlags KeepFlags = RF_NoFlags);
+/**
+ * Destroys and frees the objects now, as the collector destroys what it cannot reach. Only for objects that
+ * nothing outside the set refers to, such as the objects of a load that gave up.
+ */
+COREUOBJECT_API void DestroyObjectsImmediately(UObject* const* Objects, int32 Count);
+
 /** How many objects the last collection destroyed. */
 COREUOBJECT_API int32 GetLastGarbageCollectionDestroyedCount();
