@@ -197,3 +197,65 @@ TEST(DialogueRegistration, EveryObjectReportsTheEngineConfiguration)
 		EXPECT_STREQ(TCHAR_TO_UTF8(Object->StaticConfigName()), "Engine");
 	}
 }
+
+TEST(DialogueRegistration, ParametersCarryTheFlagsOfTheirKind)
+{
+	struct FCase
+	{
+		UClass* Class;
+		const TCHAR* Function;
+		const TCHAR* Parameter;
+		EPropertyFlags Flags;
+	};
+	const EPropertyFlags Return = CPF_Parm | CPF_OutParm | CPF_ReturnParm;
+	const FCase Cases[] = {
+		{UDialogueUserWidget::StaticClass(), TEXT("FindVarStrings"), TEXT("inText"), CPF_Parm},
+		{UDialogueUserWidget::StaticClass(), TEXT("FindVarStrings"), TEXT("ReturnValue"), Return},
+		{UDialogueUserWidget::StaticClass(), TEXT("RunStringReplacer"), TEXT("originalString"), CPF_Parm},
+		{UDialogueUserWidget::StaticClass(), TEXT("RunStringReplacer"), TEXT("resultString"), CPF_Parm | CPF_OutParm},
+		{UDialogueUserWidget::StaticClass(), TEXT("RunStringReplacer"), TEXT("ReturnValue"), Return},
+		{UDialogueUserWidget::StaticClass(), TEXT("ReplaceVarStrings"), TEXT("InText"), CPF_ConstParm | CPF_Parm | CPF_OutParm | CPF_ReferenceParm},
+		{UDialogueUserWidget::StaticClass(), TEXT("ReplaceVarStrings"), TEXT("ReturnValue"), Return},
+		{UDialogueUserWidget::StaticClass(), TEXT("IsConditionsMetForNode"), TEXT("Node"), CPF_Parm | CPF_ContainsInstancedReference},
+		{UDialogueUserWidget::StaticClass(), TEXT("RunEventsForNode"), TEXT("Node"), CPF_Parm | CPF_ContainsInstancedReference},
+		{UDialogue::StaticClass(), TEXT("GetFirstNode"), TEXT("ReturnValue"), Return | CPF_ContainsInstancedReference},
+		{UDialogue::StaticClass(), TEXT("GetNextNodes"), TEXT("Node"), CPF_Parm | CPF_ContainsInstancedReference},
+		{UDialogue::StaticClass(), TEXT("GetNextNodes"), TEXT("ReturnValue"), Return | CPF_ContainsInstancedReference},
+		{UDialogue::StaticClass(), TEXT("CallFunctionByName"), TEXT("FunctionName"), CPF_Parm},
+		{UDialogueConditions::StaticClass(), TEXT("IsConditionMet"), TEXT("ConsideringPlayer"), CPF_Parm},
+		{UDialogueConditions::StaticClass(), TEXT("IsConditionMet"), TEXT("ReturnValue"), Return},
+	};
+	for (const FCase& Case : Cases)
+	{
+		SCOPED_TRACE(TCHAR_TO_UTF8(*(FString(Case.Function) + TEXT(".") + Case.Parameter)));
+		UFunction* Function = Case.Class->FindFunctionByName(Case.Function, EIncludeSuperFlag::ExcludeSuper);
+		ASSERT_NE(Function, nullptr);
+		UProperty* Parameter = Function->FindPropertyByName(Case.Parameter);
+		ASSERT_NE(Parameter, nullptr);
+		EXPECT_EQ(Parameter->PropertyFlags, Case.Flags) << std::hex << uint64(Parameter->PropertyFlags);
+	}
+
+	struct FFunctionCase
+	{
+		UClass* Class;
+		const TCHAR* Function;
+		EFunctionFlags Flags;
+	};
+	const FFunctionCase Functions[] = {
+		{UDialogueUserWidget::StaticClass(), TEXT("FindVarStrings"), FUNC_Native | FUNC_Final | FUNC_Public | FUNC_BlueprintCallable},
+		{UDialogueUserWidget::StaticClass(), TEXT("RunStringReplacer"), FUNC_Native | FUNC_Final | FUNC_Public | FUNC_BlueprintCallable | FUNC_HasOutParms},
+		{UDialogueUserWidget::StaticClass(), TEXT("ReplaceVarStrings"), FUNC_Event | FUNC_BlueprintEvent | FUNC_Public | FUNC_BlueprintCallable | FUNC_BlueprintPure | FUNC_HasOutParms},
+		{UDialogueUserWidget::StaticClass(), TEXT("IsConditionsMetForNode"), FUNC_Native | FUNC_Event | FUNC_BlueprintEvent | FUNC_Public | FUNC_BlueprintCallable},
+		{UDialogue::StaticClass(), TEXT("CallFunctionByName"), FUNC_Native | FUNC_Final | FUNC_Static | FUNC_Public | FUNC_BlueprintCallable},
+		{UDialogueConditions::StaticClass(), TEXT("IsConditionMet"), FUNC_Native | FUNC_Event | FUNC_BlueprintEvent | FUNC_Public | FUNC_BlueprintCallable},
+		{UDialogueConditions::StaticClass(), TEXT("IsConditionMet_Internal"), FUNC_Native | FUNC_Public},
+		{UDialogueEvents::StaticClass(), TEXT("RecieveEventTriggered"), FUNC_Native | FUNC_Event | FUNC_BlueprintEvent | FUNC_Public | FUNC_BlueprintCallable},
+	};
+	for (const FFunctionCase& Case : Functions)
+	{
+		SCOPED_TRACE(TCHAR_TO_UTF8(Case.Function));
+		UFunction* Function = Case.Class->FindFunctionByName(Case.Function, EIncludeSuperFlag::ExcludeSuper);
+		ASSERT_NE(Function, nullptr);
+		EXPECT_EQ(Function->FunctionFlags, Case.Flags) << std::hex << uint32(Function->FunctionFlags);
+	}
+}

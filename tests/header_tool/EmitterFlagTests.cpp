@@ -75,20 +75,20 @@ namespace HeaderTool::Test
 			const char* Read;
 		};
 		const FCase Cases[] = {
-		    {"int32 P", "CPF_Parm | CPF_ZeroConstructor | CPF_IsPlainOldData | CPF_NoDestructor", "P_GET_PROPERTY(UIntProperty, Z_Param_P);"},
-		    {"bool P", "CPF_Parm | CPF_ZeroConstructor | CPF_IsPlainOldData | CPF_NoDestructor", "P_GET_UBOOL(Z_Param_P);"},
-		    {"uint8 P", "CPF_Parm | CPF_ZeroConstructor | CPF_IsPlainOldData | CPF_NoDestructor", "P_GET_PROPERTY(UByteProperty, Z_Param_P);"},
-		    {"float P", "CPF_Parm | CPF_ZeroConstructor | CPF_IsPlainOldData | CPF_NoDestructor", "P_GET_PROPERTY(UFloatProperty, Z_Param_P);"},
-		    {"FName P", "CPF_Parm | CPF_ZeroConstructor | CPF_IsPlainOldData | CPF_NoDestructor", "P_GET_PROPERTY(UNameProperty, Z_Param_P);"},
-		    {"FString& P", "CPF_Parm | CPF_OutParm | CPF_ZeroConstructor | CPF_ReferenceParm", "P_GET_PROPERTY_REF(UStrProperty, Z_Param_Out_P);"},
+		    {"int32 P", "CPF_Parm", "P_GET_PROPERTY(UIntProperty, Z_Param_P);"},
+		    {"bool P", "CPF_Parm", "P_GET_UBOOL(Z_Param_P);"},
+		    {"uint8 P", "CPF_Parm", "P_GET_PROPERTY(UByteProperty, Z_Param_P);"},
+		    {"float P", "CPF_Parm", "P_GET_PROPERTY(UFloatProperty, Z_Param_P);"},
+		    {"FName P", "CPF_Parm", "P_GET_PROPERTY(UNameProperty, Z_Param_P);"},
+		    {"FString& P", "CPF_Parm | CPF_OutParm", "P_GET_PROPERTY_REF(UStrProperty, Z_Param_Out_P);"},
 		    {"FText P", "CPF_Parm", "P_GET_PROPERTY(UTextProperty, Z_Param_P);"},
 		    {"const FText& P", "CPF_ConstParm | CPF_Parm | CPF_OutParm | CPF_ReferenceParm", "P_GET_PROPERTY_REF(UTextProperty, Z_Param_Out_P);"},
-		    {"UObject* P", "CPF_Parm | CPF_ZeroConstructor | CPF_IsPlainOldData | CPF_NoDestructor", "P_GET_OBJECT(UObject, Z_Param_P);"},
-		    {"UObject*& P", "CPF_Parm | CPF_OutParm | CPF_ZeroConstructor | CPF_ReferenceParm | CPF_IsPlainOldData | CPF_NoDestructor", "P_GET_OBJECT_REF(UObject, Z_Param_Out_P);"},
+		    {"UObject* P", "CPF_Parm", "P_GET_OBJECT(UObject, Z_Param_P);"},
+		    {"UObject*& P", "CPF_Parm | CPF_OutParm", "P_GET_OBJECT_REF(UObject, Z_Param_Out_P);"},
 		    {"FVector2D P", "CPF_Parm", "P_GET_STRUCT(FVector2D, Z_Param_P);"},
 		    {"const FVector2D& P", "CPF_ConstParm | CPF_Parm | CPF_OutParm | CPF_ReferenceParm", "P_GET_STRUCT_REF(FVector2D, Z_Param_Out_P);"},
-		    {"TArray<UObject*> P", "CPF_Parm | CPF_ZeroConstructor", "P_GET_TARRAY(UObject*, Z_Param_P);"},
-		    {"TArray<int32>& P", "CPF_Parm | CPF_OutParm | CPF_ZeroConstructor | CPF_ReferenceParm", "P_GET_TARRAY_REF(int32, Z_Param_Out_P);"},
+		    {"TArray<UObject*> P", "CPF_Parm", "P_GET_TARRAY(UObject*, Z_Param_P);"},
+		    {"TArray<int32>& P", "CPF_Parm | CPF_OutParm", "P_GET_TARRAY_REF(int32, Z_Param_Out_P);"},
 		};
 		for (const FCase& Case : Cases)
 		{
@@ -112,10 +112,10 @@ namespace HeaderTool::Test
 			const char* Store;
 		};
 		const FCase Cases[] = {
-		    {"bool", "CPF_Parm | CPF_OutParm | CPF_ZeroConstructor | CPF_ReturnParm | CPF_IsPlainOldData | CPF_NoDestructor", "*(bool*)Z_Param__Result = P_THIS->Give();"},
+		    {"bool", "CPF_Parm | CPF_OutParm | CPF_ReturnParm", "*(bool*)Z_Param__Result = P_THIS->Give();"},
 		    {"FText", "CPF_Parm | CPF_OutParm | CPF_ReturnParm", "*(FText*)Z_Param__Result = P_THIS->Give();"},
-		    {"UObject*", "CPF_Parm | CPF_OutParm | CPF_ZeroConstructor | CPF_ReturnParm | CPF_IsPlainOldData | CPF_NoDestructor", "*(UObject**)Z_Param__Result = P_THIS->Give();"},
-		    {"TArray<FString>", "CPF_Parm | CPF_OutParm | CPF_ZeroConstructor | CPF_ReturnParm", "*(TArray<FString>*)Z_Param__Result = P_THIS->Give();"},
+		    {"UObject*", "CPF_Parm | CPF_OutParm | CPF_ReturnParm", "*(UObject**)Z_Param__Result = P_THIS->Give();"},
+		    {"TArray<FString>", "CPF_Parm | CPF_OutParm | CPF_ReturnParm", "*(TArray<FString>*)Z_Param__Result = P_THIS->Give();"},
 		};
 		for (const FCase& Case : Cases)
 		{

@@ -245,9 +245,11 @@ namespace HeaderTool
 			return Flags;
 		}
 
+		// A parameter carries what kind of parameter it is and nothing of its type: a non-constant reference
+		// is an output, a constant reference an input passed by reference.
 		FFlagSet GetParamFlags(const FParamRecord& Param, const FModuleIndex& Index)
 		{
-			FFlagSet Flags = GetTypeTraitFlags(Param.Type);
+			FFlagSet Flags(EFlagFamily::Property);
 			Flags.Add("CPF_Parm");
 			if (Param.Type.bConst)
 			{
@@ -255,7 +257,11 @@ namespace HeaderTool
 			}
 			if (Param.Type.bReference)
 			{
-				Flags.Add("CPF_OutParm").Add("CPF_ReferenceParm");
+				Flags.Add("CPF_OutParm");
+				if (Param.Type.bConst)
+				{
+					Flags.Add("CPF_ReferenceParm");
+				}
 			}
 			if (Index.ContainsInstancedStruct(Param.Type))
 			{
@@ -266,7 +272,7 @@ namespace HeaderTool
 
 		FFlagSet GetReturnFlags(const FCppType& Type, const FModuleIndex& Index)
 		{
-			FFlagSet Flags = GetTypeTraitFlags(Type);
+			FFlagSet Flags(EFlagFamily::Property);
 			Flags.Add("CPF_Parm").Add("CPF_OutParm").Add("CPF_ReturnParm");
 			if (Index.ContainsInstancedStruct(Type))
 			{

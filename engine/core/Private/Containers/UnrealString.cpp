@@ -315,11 +315,11 @@ FString FString::PrintfV(const TCHAR* Format, va_list Args)
 			continue;
 		}
 
-		// Rebuild the conversion as a narrow spec and let the C runtime format numbers.
+		// Rebuild the conversion in narrow characters and let the C runtime format numbers.
 		char Spec[32];
 		int32 SpecLen = 0;
 		Spec[SpecLen++] = '%';
-		// Each flag is kept once, so a run of repeated flags cannot overflow the spec.
+		// Each flag is kept once, so a run of repeated flags cannot overflow the conversion buffer.
 		bool bLeftAlign = false;
 		const char FlagChars[] = "-+ 0#";
 		bool bFlagSeen[5] = {false, false, false, false, false};
