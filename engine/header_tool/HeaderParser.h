@@ -3,6 +3,7 @@
 #include "Diagnostics.h"
 #include "ParserCursor.h"
 #include "Records.h"
+#include "SpecifierRules.h"
 #include "Token.h"
 
 #include <cstddef>
@@ -112,6 +113,7 @@ namespace HeaderTool::Private
 		void ParseBody(FBodyContext& Context);
 		void ParseGeneratedBody(FBodyContext& Context);
 		bool CheckUniqueMember(const FBodyContext& Context, const std::string& Name, int Line);
+		bool BeginMember(FReflectedRecord& Record, EAccessSpecifier& Access, const FBodyContext& Context, const std::string& ContextError, ESpecifierTarget Target);
 		void ParseProperty(FBodyContext& Context);
 		void ParseFunction(FBodyContext& Context);
 		bool ParseParameters(FFunctionRecord& Function);

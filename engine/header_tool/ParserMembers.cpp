@@ -101,21 +101,31 @@ namespace HeaderTool::Private
 		return PreviousLine == 0;
 	}
 
+	bool FHeaderParser::BeginMember(FReflectedRecord& Record, EAccessSpecifier& Access, const FBodyContext& Context, const std::string& ContextError, ESpecifierTarget Target)
+	{
+		// The reflection macro and its specifiers; a macro the enclosing type does not allow skips its declaration.
+		const FToken& Macro = Cursor.Next();
+		Record.File = Header.Path;
+		Record.Line = Macro.Line;
+		Access = Context.Access;
+		Record.Specifiers = ParseSpecifiers(Macro);
+		if (!ContextError.empty())
+		{
+			Error(Macro.Line, ContextError);
+			SkipDeclaration(nullptr, false);
+			return false;
+		}
+		ValidateSpecifiers(Record.Specifiers, Target, Header.Path, Diagnostics);
+		return true;
+	}
+
 	void FHeaderParser::ParseProperty(FBodyContext& Context)
 	{
-		const FToken& Macro = Cursor.Next();
 		FPropertyRecord Property;
-		Property.File = Header.Path;
-		Property.Line = Macro.Line;
-		Property.Access = Context.Access;
-		Property.Specifiers = ParseSpecifiers(Macro);
-		if (!Context.PropertyError.empty())
+		if (!BeginMember(Property, Property.Access, Context, Context.PropertyError, ESpecifierTarget::Property))
 		{
-			Error(Macro.Line, Context.PropertyError);
-			SkipDeclaration(nullptr, false);
 			return;
 		}
-		ValidateSpecifiers(Property.Specifiers, ESpecifierTarget::Property, Header.Path, Diagnostics);
 
 		const FTokenList Declarator = CollectDeclarator({"=", "{", ":", "[", ",", "("});
 		const FToken& Stop = Cursor.Peek();
@@ -175,19 +185,11 @@ namespace HeaderTool::Private
 
 	void FHeaderParser::ParseFunction(FBodyContext& Context)
 	{
-		const FToken& Macro = Cursor.Next();
 		FFunctionRecord Function;
-		Function.File = Header.Path;
-		Function.Line = Macro.Line;
-		Function.Access = Context.Access;
-		Function.Specifiers = ParseSpecifiers(Macro);
-		if (!Context.FunctionError.empty())
+		if (!BeginMember(Function, Function.Access, Context, Context.FunctionError, ESpecifierTarget::Function))
 		{
-			Error(Macro.Line, Context.FunctionError);
-			SkipDeclaration(nullptr, false);
 			return;
 		}
-		ValidateSpecifiers(Function.Specifiers, ESpecifierTarget::Function, Header.Path, Diagnostics);
 
 		while (true)
 		{
@@ -210,7 +212,7 @@ namespace HeaderTool::Private
 		const FTokenList Head = CollectDeclarator({"(", "=", "{"});
 		if (!Cursor.Peek().Is("(") || Head.empty() || !Head.back().IsIdentifier())
 		{
-			Error(Macro.Line, "UFUNCTION must be followed by a function declaration");
+			Error(Function.Line, "UFUNCTION must be followed by a function declaration");
 			SkipDeclaration(nullptr, false);
 			return;
 		}
@@ -241,7 +243,7 @@ namespace HeaderTool::Private
 			{
 				if (Function.HasSpecifier(Event))
 				{
-					Error(Macro.Line, std::string(Event) + " function '" + Function.Name + "' cannot be static");
+					Error(Function.Line, std::string(Event) + " function '" + Function.Name + "' cannot be static");
 					bValid = false;
 				}
 			}
