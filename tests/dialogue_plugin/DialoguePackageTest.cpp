@@ -40,6 +40,19 @@ namespace
 	{
 		return testing::TempDir() + Name;
 	}
+
+	/** A package file holding one dialogue asset with the given property lines. */
+	std::string WriteDialoguePackage(const char* Name, const char* PropertyLines)
+	{
+		const std::string Path = TempFile((std::string(Name) + ".txt").c_str());
+		std::ofstream Stream(Path);
+		Stream << "Begin Package Name=/Game/Tests/" << Name << "\n"
+			   << "\tBegin Object Class=/Script/DialoguePlugin.Dialogue Name=" << Name << "\n"
+			   << PropertyLines
+			   << "\tEnd Object\n"
+			   << "End Package\n";
+		return Path;
+	}
 }
 
 TEST(DialoguePackage, AnAssetWithNestedConditionsSurvivesSaveAndLoad)
@@ -131,15 +144,7 @@ TEST(DialoguePackage, AnAssetWithNestedConditionsSurvivesSaveAndLoad)
 
 TEST(DialoguePackage, AnAssetStoringNoDefaultsLoadsThem)
 {
-	const std::string Path = TempFile("Bare.txt");
-	{
-		std::ofstream Stream(Path);
-		Stream << "Begin Package Name=/Game/Tests/Bare\n"
-				  "\tBegin Object Class=/Script/DialoguePlugin.Dialogue Name=Bare\n"
-				  "\t\tData=((id=0,Links=(1)))\n"
-				  "\tEnd Object\n"
-				  "End Package\n";
-	}
+	const std::string Path = WriteDialoguePackage("Bare", "\t\tData=((id=0,Links=(1)))\n");
 	FCapture Errors;
 	UPackage* Loaded = LoadPackageFromFile(TEXT("/Game/Tests/Bare"), *FString(Path.c_str()), Errors);
 	ASSERT_NE(Loaded, nullptr) << TCHAR_TO_UTF8(*Errors.Message);
@@ -155,15 +160,7 @@ TEST(DialoguePackage, AnAssetStoringNoDefaultsLoadsThem)
 
 TEST(DialoguePackage, ATransientMemberInAFileIsRefused)
 {
-	const std::string Path = TempFile("Transient.txt");
-	{
-		std::ofstream Stream(Path);
-		Stream << "Begin Package Name=/Game/Tests/Transient\n"
-				  "\tBegin Object Class=/Script/DialoguePlugin.Dialogue Name=Transient\n"
-				  "\t\tPersistentGameInstance=None\n"
-				  "\tEnd Object\n"
-				  "End Package\n";
-	}
+	const std::string Path = WriteDialoguePackage("Transient", "\t\tPersistentGameInstance=None\n");
 	const int32 ObjectsBefore = GetNumObjects();
 	FCapture Errors;
 	EXPECT_EQ(LoadPackageFromFile(TEXT("/Game/Tests/Transient"), *FString(Path.c_str()), Errors), nullptr);
