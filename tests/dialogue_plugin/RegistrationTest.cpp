@@ -259,3 +259,41 @@ TEST(DialogueRegistration, ParametersCarryTheFlagsOfTheirKind)
 		EXPECT_EQ(Function->FunctionFlags, Case.Flags) << std::hex << uint32(Function->FunctionFlags);
 	}
 }
+
+TEST(DialogueRegistration, MembersCarryTheirSpecifiers)
+{
+	struct FCase
+	{
+		const UStruct* Owner;
+		const TCHAR* Member;
+		EPropertyFlags Required;
+		EPropertyFlags Forbidden;
+	};
+	const EPropertyFlags Editing = CPF_Edit | CPF_DisableEditOnInstance | CPF_DisableEditOnTemplate | CPF_EditConst;
+	const FCase Cases[] = {
+		{UDialogue::StaticClass(), TEXT("DisplayIdleSplines"), CPF_Edit | CPF_BlueprintVisible | CPF_BlueprintReadOnly, CPF_Transient | CPF_DisableEditOnInstance},
+		{UDialogue::StaticClass(), TEXT("Name"), CPF_Edit | CPF_BlueprintVisible | CPF_BlueprintReadOnly, CPF_Transient},
+		{UDialogue::StaticClass(), TEXT("Data"), CPF_Edit | CPF_BlueprintVisible | CPF_BlueprintReadOnly, CPF_Transient},
+		{UDialogue::StaticClass(), TEXT("NextNodeId"), CPF_Edit | CPF_BlueprintVisible, CPF_BlueprintReadOnly | CPF_Transient},
+		{UDialogue::StaticClass(), TEXT("PersistentGameInstance"), CPF_Transient, Editing | CPF_BlueprintVisible},
+		{UDialogueUserWidget::StaticClass(), TEXT("NPCActor"), CPF_Edit | CPF_BlueprintVisible | CPF_ExposeOnSpawn, CPF_BlueprintReadOnly | CPF_Transient | CPF_DisableEditOnInstance},
+		{UAndCondition::StaticClass(), TEXT("AndConditions"), CPF_Edit | CPF_DisableEditOnInstance, CPF_BlueprintVisible | CPF_Transient},
+	};
+	for (const FCase& Case : Cases)
+	{
+		SCOPED_TRACE(TCHAR_TO_UTF8(Case.Member));
+		UProperty* Property = Case.Owner->FindPropertyByName(Case.Member);
+		ASSERT_NE(Property, nullptr);
+		EXPECT_TRUE(Property->HasAllPropertyFlags(Case.Required));
+		EXPECT_FALSE(Property->HasAnyPropertyFlags(Case.Forbidden));
+		EXPECT_TRUE(Property->HasAnyPropertyFlags(CPF_NativeAccessSpecifierPublic)) << "every reflected member is public";
+	}
+	const TCHAR* Order[] = {TEXT("id"), TEXT("isPlayer"), TEXT("Text"), TEXT("Links"), TEXT("Coordinates"), TEXT("Events"), TEXT("Conditions"), TEXT("Sound"), TEXT("DialogueWave")};
+	int32 Index = 0;
+	for (TFieldIterator<UProperty> It(FDialogueNode::StaticStruct()); It; ++It, ++Index)
+	{
+		ASSERT_LT(Index, 9);
+		EXPECT_EQ(It->GetName(), FString(Order[Index])) << "members in declaration order";
+	}
+	EXPECT_EQ(Index, 9);
+}
