@@ -5,6 +5,7 @@
 #include "DialogueNode.h"
 #include "DialogueUserWidget.h"
 #include "OrCondition.h"
+#include "UObject/ContentClass.h"
 #include "UObject/Package.h"
 #include "UObject/UObjectGlobals.h"
 #include "UObject/UnrealType.h"
@@ -296,4 +297,19 @@ TEST(DialogueRegistration, MembersCarryTheirSpecifiers)
 		EXPECT_EQ(It->GetName(), FString(Order[Index])) << "members in declaration order";
 	}
 	EXPECT_EQ(Index, 9);
+}
+
+TEST(DialogueRegistration, ReferencesToDefaultToInstancedClassesAreInstanced)
+{
+	UClass* Holder = FContentClassBuilder(TEXT("/Game/Tests/ScreenHolder.ScreenHolder_C"), UObject::StaticClass())
+		.Property(TEXT("Screen"), FContentType::MakeObject(UDialogueUserWidget::StaticClass()))
+		.Property(TEXT("Screens"), FContentType::MakeArray(FContentType::MakeObject(UDialogueUserWidget::StaticClass())))
+		.Property(TEXT("Asset"), FContentType::MakeObject(UDialogue::StaticClass()))
+		.Build();
+	EXPECT_TRUE(Holder->FindPropertyByName(TEXT("Screen"))->HasAllPropertyFlags(CPF_ExportObject | CPF_InstancedReference)) << "the widget class is DefaultToInstanced";
+	UArrayProperty* Screens = Cast<UArrayProperty>(Holder->FindPropertyByName(TEXT("Screens")));
+	EXPECT_TRUE(Screens->HasAllPropertyFlags(CPF_ExportObject | CPF_ContainsInstancedReference));
+	EXPECT_TRUE(Screens->Inner->HasAnyPropertyFlags(CPF_InstancedReference));
+	EXPECT_FALSE(Holder->FindPropertyByName(TEXT("Asset"))->HasAnyPropertyFlags(CPF_InstancedReference)) << "an asset is referred to, not owned";
+	EXPECT_TRUE(Holder->HasAnyClassFlags(CLASS_HasInstancedReference));
 }

@@ -1,5 +1,6 @@
 #include "UObject/ContentClass.h"
 
+#include "InstancedReferences.h"
 #include "Misc/OutputDeviceRedirector.h"
 #include "UObject/Package.h"
 #include "UObject/UObjectGlobals.h"
@@ -264,6 +265,7 @@ UClass* FContentClassBuilder::Build()
 	}
 
 	Class->Link(true);
+	PropagateInstancedReferences({Class});
 	Class->ClassFlags |= CLASS_Constructed;
 	// Content classes stay for the whole process, like the content that defines them.
 	Class->AddToRoot();

@@ -1,5 +1,6 @@
 #include "UObject/UObjectGlobals.h"
 
+#include "InstancedReferences.h"
 #include "ObjectSystem.h"
 #include "UObject/Interface.h"
 #include "UObject/Package.h"
@@ -323,14 +324,17 @@ void ProcessNewlyLoadedUObjects()
 		{
 			Info->Register();
 		}
+		std::vector<UStruct*> Built;
 		for (const FDeferredStruct& Struct : Structs)
 		{
-			Struct.Register();
+			Built.push_back(Struct.Register());
 		}
 		for (const FDeferredClassConstruct& Construct : Constructs)
 		{
-			Construct.Register();
+			Built.push_back(Construct.Register());
 		}
+		// Every class now has its final flags, so references to DefaultToInstanced classes can be told.
+		PropagateInstancedReferences(Built);
 		for (const FDeferredClassConstruct& Construct : Constructs)
 		{
 			Construct.StaticClass()->GetDefaultObject();
