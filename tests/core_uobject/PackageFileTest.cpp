@@ -576,7 +576,9 @@ TEST_F(PackageFileLoad, PackageAlreadyInMemoryIsReturnedUntouchedWithoutReadingT
 {
 	const FTestClasses& Classes = FTestClasses::Get();
 	UPackage* Existing = CreatePackage(nullptr, TEXT("/Game/PackageFileTest/Resident"));
-	UObject* Resident = NewObject<UObject>(Existing, Classes.Chest, TEXT("Resident"));
+	// A repeated run finds the package of the previous one still in memory.
+	UObject* Resident = FindObject<UObject>(Existing, TEXT("Resident"));
+	Resident = Resident ? Resident : NewObject<UObject>(Existing, Classes.Chest, TEXT("Resident"));
 	Value<int32>(Resident, TEXT("Gold")) = 99;
 
 	FTempFile File("Resident.txt");

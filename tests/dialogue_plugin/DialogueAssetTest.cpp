@@ -145,14 +145,14 @@ TEST_F(DialogueAssetTest, CallFunctionByNameCallsAnyFunctionAndReportsNothing)
 	int32 Calls = 0;
 	static int32* GCalls = nullptr;
 	GCalls = &Calls;
-	UClass* Target = FContentClassBuilder(TEXT("/Game/Tests/CallTarget.CallTarget_C"), UObject::StaticClass())
+	UClass* Target = ContentClassOnce(TEXT("/Game/Tests/CallTarget.CallTarget_C"), [](const TCHAR* Path) { return FContentClassBuilder(Path, UObject::StaticClass())
 		.Property(TEXT("Total"), FContentType::MakeInt())
 		.Function(TEXT("AddGold"), {FContentParam::Input(TEXT("Amount"), FContentType::MakeInt()), FContentParam::Input(TEXT("Reason"), FContentType::MakeString())}, [](FContentCall& Call)
 		{
 			++*GCalls;
 			PropertyValue<int32>(Call.GetSelf(), TEXT("Total")) += Call.Get<int32>(TEXT("Amount"));
 		})
-		.Build();
+		.Build(); });
 	UObject* Object = NewObject<UObject>(GetTransientPackage(), Target);
 
 	struct FCase

@@ -58,7 +58,9 @@ namespace
 TEST(DialoguePackage, AnAssetWithNestedConditionsSurvivesSaveAndLoad)
 {
 	FDialogueTestContent& Content = FDialogueTestContent::Get();
-	USoundBase* Sound = NewObject<USoundBase>(CreatePackage(nullptr, TEXT("/Game/Tests/Sounds")), USoundBase::StaticClass(), TEXT("Greeting"));
+	// Nothing of an earlier run's package may stay behind: the test names it.
+	CollectGarbage();
+	USoundBase* Sound = NewObject<USoundBase>(CreatePackage(nullptr, TEXT("/Game/Tests/Sounds")));
 	Sound->AddToRoot();
 
 	UPackage* Package = CreatePackage(nullptr, TEXT("/Game/Tests/Intro"));

@@ -65,3 +65,12 @@ int32 FDialogueTestContent::CountCalls(const UObject* Object) const
 	}
 	return Count;
 }
+
+UClass* ContentClassOnce(const TCHAR* ClassPath, const std::function<UClass*(const TCHAR* ClassPath)>& Make)
+{
+	if (UClass* Existing = FindObject<UClass>(nullptr, ClassPath))
+	{
+		return Existing;
+	}
+	return Make(ClassPath);
+}

@@ -3,6 +3,7 @@
 #include "CoreMinimal.h"
 #include "UObject/ContentClass.h"
 
+#include <functional>
 #include <vector>
 
 class AActor;
@@ -44,6 +45,12 @@ struct FDialogueTestContent
 	/** How often Object was asked since the log was last cleared. */
 	int32 CountCalls(const UObject* Object) const;
 };
+
+/**
+ * The content class at ClassPath, made by Make the first time a test asks for it: content is loaded once per
+ * process, and a test may run more than once in one.
+ */
+UClass* ContentClassOnce(const TCHAR* ClassPath, const std::function<UClass*(const TCHAR* ClassPath)>& Make);
 
 /** A property value of an object, by name. */
 template <typename T>

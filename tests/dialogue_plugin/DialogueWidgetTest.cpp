@@ -42,7 +42,7 @@ namespace
 	/** Content events whose action is a test's own lambda. */
 	UClass* MakeActingEventClass(const TCHAR* Path, FContentBodyFunction Action)
 	{
-		return FContentClassBuilder(Path, UDialogueEvents::StaticClass()).Override(TEXT("RecieveEventTriggered"), MoveTemp(Action)).Build();
+		return ContentClassOnce(Path, [&Action](const TCHAR* ClassPath) { return FContentClassBuilder(ClassPath, UDialogueEvents::StaticClass()).Override(TEXT("RecieveEventTriggered"), MoveTemp(Action)).Build(); });
 	}
 }
 
@@ -153,12 +153,14 @@ TEST_F(DialogueWidgetTest, EarlierEventsChangeWhatLaterOnesSee)
 
 TEST_F(DialogueWidgetTest, ContentWidgetsMayReplaceOrExtendTheTest)
 {
-	UClass* AlwaysPasses = FContentClassBuilder(TEXT("/Game/Tests/PassingScreen.PassingScreen_C"), UDialogueUserWidget::StaticClass())
-		.Override(TEXT("IsConditionsMetForNode"), [](FContentCall& Call) { Call.Get<bool>(TEXT("ReturnValue")) = true; })
-		.Build();
-	UClass* AsksParent = FContentClassBuilder(TEXT("/Game/Tests/ParentScreen.ParentScreen_C"), UDialogueUserWidget::StaticClass())
-		.Override(TEXT("IsConditionsMetForNode"), [](FContentCall& Call) { Call.CallParent(); })
-		.Build();
+	UClass* AlwaysPasses = ContentClassOnce(TEXT("/Game/Tests/PassingScreen.PassingScreen_C"), [](const TCHAR* Path)
+	{
+		return FContentClassBuilder(Path, UDialogueUserWidget::StaticClass()).Override(TEXT("IsConditionsMetForNode"), [](FContentCall& Call) { Call.Get<bool>(TEXT("ReturnValue")) = true; }).Build();
+	});
+	UClass* AsksParent = ContentClassOnce(TEXT("/Game/Tests/ParentScreen.ParentScreen_C"), [](const TCHAR* Path)
+	{
+		return FContentClassBuilder(Path, UDialogueUserWidget::StaticClass()).Override(TEXT("IsConditionsMetForNode"), [](FContentCall& Call) { Call.CallParent(); }).Build();
+	});
 	FDialogueNode Node;
 	Node.Conditions = {Content.NewCondition(GetTransientPackage(), false)};
 

@@ -3,6 +3,7 @@
 #include "DialogueConditions.h"
 #include "DialogueEvents.h"
 #include "DialogueNode.h"
+#include "DialogueTestContent.h"
 #include "DialogueUserWidget.h"
 #include "OrCondition.h"
 #include "UObject/ContentClass.h"
@@ -301,11 +302,14 @@ TEST(DialogueRegistration, MembersCarryTheirSpecifiers)
 
 TEST(DialogueRegistration, ReferencesToDefaultToInstancedClassesAreInstanced)
 {
-	UClass* Holder = FContentClassBuilder(TEXT("/Game/Tests/ScreenHolder.ScreenHolder_C"), UObject::StaticClass())
-		.Property(TEXT("Screen"), FContentType::MakeObject(UDialogueUserWidget::StaticClass()))
-		.Property(TEXT("Screens"), FContentType::MakeArray(FContentType::MakeObject(UDialogueUserWidget::StaticClass())))
-		.Property(TEXT("Asset"), FContentType::MakeObject(UDialogue::StaticClass()))
-		.Build();
+	UClass* Holder = ContentClassOnce(TEXT("/Game/Tests/ScreenHolder.ScreenHolder_C"), [](const TCHAR* Path)
+	{
+		return FContentClassBuilder(Path, UObject::StaticClass())
+			.Property(TEXT("Screen"), FContentType::MakeObject(UDialogueUserWidget::StaticClass()))
+			.Property(TEXT("Screens"), FContentType::MakeArray(FContentType::MakeObject(UDialogueUserWidget::StaticClass())))
+			.Property(TEXT("Asset"), FContentType::MakeObject(UDialogue::StaticClass()))
+			.Build();
+	});
 	EXPECT_TRUE(Holder->FindPropertyByName(TEXT("Screen"))->HasAllPropertyFlags(CPF_ExportObject | CPF_InstancedReference)) << "the widget class is DefaultToInstanced";
 	UArrayProperty* Screens = Cast<UArrayProperty>(Holder->FindPropertyByName(TEXT("Screens")));
 	EXPECT_TRUE(Screens->HasAllPropertyFlags(CPF_ExportObject | CPF_ContainsInstancedReference));

@@ -118,9 +118,11 @@ TEST(TextVariables, ValueFunctionsThatBreakTheRulesAreRefused)
 		UClass* Class;
 	};
 	UClass* Parent = ScreenWith(TEXT("Get_Gold"), {FContentParam::Return(FContentType::MakeString())}, [](FContentCall& Call) { SetOutput(Call, TEXT("ReturnValue"), TEXT("12")); });
+	const int32 ChildNumber = GClassCount++;
+	const FString ChildPath = FString::Printf(TEXT("/Game/Tests/ChildScreen%d.ChildScreen%d_C"), ChildNumber, ChildNumber);
 	const FCase Cases[] = {
 		{"no such function", NewObject<UDialogueUserWidget>(GetTransientPackage())->GetClass()},
-		{"declared only by the parent class", FContentClassBuilder(TEXT("/Game/Tests/ChildScreen.ChildScreen_C"), Parent).Build()},
+		{"declared only by the parent class", FContentClassBuilder(*ChildPath, Parent).Build()},
 		{"a text output", ScreenWith(TEXT("Get_Gold"), {FContentParam::Return(FContentType::MakeText())}, [](FContentCall&) {})},
 		{"a name output", ScreenWith(TEXT("Get_Gold"), {FContentParam::Return(FContentType::MakeName())}, [](FContentCall&) {})},
 		{"an array of strings", ScreenWith(TEXT("Get_Gold"), {FContentParam::Return(FContentType::MakeArray(FContentType::MakeString()))}, [](FContentCall&) {})},
