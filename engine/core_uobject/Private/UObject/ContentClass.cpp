@@ -3,7 +3,10 @@
 #include "InstancedReferences.h"
 #include "Misc/OutputDeviceRedirector.h"
 #include "UObject/Package.h"
+#include "UObject/Stack.h"
 #include "UObject/UObjectGlobals.h"
+
+#include <alloca.h>
 
 namespace
 {
@@ -154,6 +157,65 @@ void FContentCall::CallParent() const
 	UFunction* Parent = Function->GetSuperFunction();
 	checkf(Parent != nullptr, TEXT("Content function %s overrides nothing, so it has no parent to call"), *Function->GetPathName());
 	Self->ProcessEvent(Parent, Locals);
+}
+
+void FContentCall::CallNative(UObject* Target, const TCHAR* FunctionName, std::initializer_list<const TCHAR*> Arguments, const TCHAR* ReturnVariable) const
+{
+	checkf(Target != nullptr, TEXT("%s calls %s on none"), *Function->GetPathName(), FunctionName);
+	UFunction* Callee = Target->FindFunctionChecked(FName(FunctionName, FNAME_Find));
+	checkf(Callee->HasAnyFunctionFlags(FUNC_Native), TEXT("%s calls %s as native code, but it has no native entry"), *Function->GetPathName(), *Callee->GetPathName());
+	if (Target->IsPendingKill())
+	{
+		return;
+	}
+
+	// The script code: one variable per parameter, then the end of the list. It lives on this stack.
+	const SIZE_T CodeSize = Arguments.size() * (1 + sizeof(UProperty*)) + 1;
+	uint8* Code = static_cast<uint8*>(alloca(CodeSize));
+	uint8* Cursor = Code;
+	const TCHAR* const* Argument = Arguments.begin();
+	for (TFieldIterator<UProperty> It(Callee); It; ++It)
+	{
+		if (!It->HasAnyPropertyFlags(CPF_Parm) || It->HasAnyPropertyFlags(CPF_ReturnParm))
+		{
+			continue;
+		}
+		checkf(Argument != Arguments.end(), TEXT("%s passes too few arguments to %s"), *Function->GetPathName(), *Callee->GetPathName());
+		UProperty* Variable = FindValue(*Argument++);
+		checkf(Variable->GetClass() == It->GetClass() && Variable->ElementSize == It->ElementSize, TEXT("%s passes %s to parameter %s of %s, of another type"), *Function->GetPathName(), *Variable->GetName(), *It->GetName(), *Callee->GetPathName());
+		*Cursor++ = It->HasAnyPropertyFlags(CPF_OutParm) ? EX_LocalOutVariable : EX_LocalVariable;
+		FMemory::Memcpy(Cursor, &Variable, sizeof(Variable));
+		Cursor += sizeof(Variable);
+	}
+	checkf(Argument == Arguments.end(), TEXT("%s passes too many arguments to %s"), *Function->GetPathName(), *Callee->GetPathName());
+	*Cursor = EX_EndFunctionParms;
+
+	// A dropped return value still needs storage of its type for the call.
+	UProperty* ReturnProperty = Callee->GetReturnProperty();
+	void* ReturnAddress = nullptr;
+	uint8* DroppedReturn = nullptr;
+	if (ReturnVariable)
+	{
+		UProperty* Variable = FindValue(ReturnVariable);
+		checkf(ReturnProperty && Variable->GetClass() == ReturnProperty->GetClass(), TEXT("%s takes the result of %s into %s, of another type"), *Function->GetPathName(), *Callee->GetPathName(), ReturnVariable);
+		ReturnAddress = Variable->ContainerPtrToValuePtr(Locals);
+	}
+	else if (ReturnProperty)
+	{
+		DroppedReturn = static_cast<uint8*>(alloca(SIZE_T(ReturnProperty->GetSize())));
+		FMemory::Memzero(DroppedReturn, SIZE_T(ReturnProperty->GetSize()));
+		ReturnProperty->InitializeValue(DroppedReturn);
+		ReturnAddress = DroppedReturn;
+	}
+
+	FFrame CallerFrame(Self, Function, Locals);
+	FFrame Stack(Target, Callee, nullptr, &CallerFrame, Callee->Children);
+	Stack.Code = Code;
+	Callee->Invoke(Target, Stack, ReturnAddress);
+	if (DroppedReturn)
+	{
+		ReturnProperty->DestroyValue(DroppedReturn);
+	}
 }
 
 UFunction::~UFunction()

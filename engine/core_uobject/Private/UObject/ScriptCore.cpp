@@ -13,10 +13,30 @@ FFrame::FFrame(UObject* InObject, UFunction* InNode, void* InLocals, FFrame* InP
 {
 }
 
-void FFrame::Step(UObject*, void* const)
+void FFrame::Step(UObject*, void* const Result)
 {
-	// Content in this engine calls functions on parameter blocks, so no frame ever carries code.
-	LowLevelFatalError(TEXT("Script code reached the native entry of %s, but this engine runs content without bytecode"), *Node->GetPathName());
+	const uint8 Token = *Code++;
+	switch (Token)
+	{
+	case EX_LocalVariable:
+	case EX_LocalOutVariable:
+	{
+		UProperty* Property = nullptr;
+		FMemory::Memcpy(&Property, Code, sizeof(Property));
+		Code += sizeof(Property);
+		checkf(PreviousFrame != nullptr, TEXT("Script code of %s names a variable but has no calling frame"), *Node->GetPathName());
+		MostRecentProperty = Property;
+		MostRecentPropertyAddress = Property->ContainerPtrToValuePtr<uint8>(PreviousFrame->Locals);
+		// A reference hands over the caller's storage itself; a value is copied.
+		if (Token == EX_LocalVariable && Result)
+		{
+			Property->CopyCompleteValue(Result, MostRecentPropertyAddress);
+		}
+		break;
+	}
+	default:
+		LowLevelFatalError(TEXT("Unknown script code %u in the parameters of %s"), unsigned(Token), *Node->GetPathName());
+	}
 }
 
 void FFrame::StepExplicitProperty(void* const Result, UProperty* Property)

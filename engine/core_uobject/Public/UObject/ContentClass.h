@@ -101,6 +101,14 @@ public:
 	/** Runs the version of this function that it overrides, on the same object and parameters. */
 	void CallParent() const;
 
+	/**
+	 * Calls a native function of Target as a graph does: its parameters, in order, are this call's variables
+	 * named by Arguments, handed over through script code (a reference parameter gets the variable itself);
+	 * the return value goes to the variable named ReturnVariable, or is dropped when none is named. Runs
+	 * nothing on an object pending destruction.
+	 */
+	void CallNative(UObject* Target, const TCHAR* FunctionName, std::initializer_list<const TCHAR*> Arguments, const TCHAR* ReturnVariable = nullptr) const;
+
 private:
 	UProperty* FindValue(const TCHAR* PropertyName) const;
 

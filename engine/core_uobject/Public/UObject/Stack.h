@@ -2,6 +2,19 @@
 
 #include "UObject/UnrealType.h"
 
+/**
+ * The script code a calling graph gives a native entry for its parameters: one expression per parameter,
+ * then the end of the list. Each expression names a variable of the calling frame by its property.
+ */
+enum EExprToken : uint8
+{
+	/** Followed by a UProperty*: the caller's variable, read by value. */
+	EX_LocalVariable = 0x01,
+	/** Followed by a UProperty*: the caller's variable, passed by reference. */
+	EX_LocalOutVariable = 0x02,
+	EX_EndFunctionParms = 0x10,
+};
+
 /** An output parameter's address in the caller's storage. */
 struct FOutParmRec
 {
