@@ -265,6 +265,9 @@ TEST(GeneratedFixture, PropertyRecordsMatchTheNativeLayout)
 
 	EXPECT_TRUE(Class->FindPropertyByName(TEXT("Core"))->HasAllPropertyFlags(CPF_InstancedReference | CPF_ExportObject | CPF_PersistentInstance));
 	EXPECT_TRUE(Class->HasAnyClassFlags(CLASS_HasInstancedReference));
+	UObjectProperty* Kind = Cast<UObjectProperty>(Class->FindPropertyByName(TEXT("Kind")));
+	ASSERT_NE(Kind, nullptr);
+	EXPECT_EQ(Kind->PropertyClass, UClass::StaticClass()) << "the object system's own classes can be referred to";
 
 	ASSERT_EQ(Class->Interfaces.Num(), 1);
 	EXPECT_EQ(Class->Interfaces[0].Class, UPluggable::StaticClass());

@@ -78,6 +78,10 @@ public:
 	UPROPERTY(Instanced)
 	UGadgetPart* Core;
 
+	/** A reference to one of the object system's own classes. */
+	UPROPERTY(EditAnywhere)
+	UClass* Kind;
+
 	/** The power CanRun_Implementation last saw; not reflected. */
 	int32 LastPower = 0;
 

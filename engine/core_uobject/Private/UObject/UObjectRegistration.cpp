@@ -383,7 +383,10 @@ namespace
 		return PrivateStaticClass; \
 	} \
 	static TClassCompiledInDefer<TClass> AutoInitialize##TClass(TEXT(#TClass), sizeof(TClass), 0); \
-	static FCompiledInDefer CompiledInDefer##TClass(&ConstructIntrinsicClass<TClass>, &TClass::StaticClass, TEXT("/Script/CoreUObject"), TEXT(#TClass), false);
+	static FCompiledInDefer CompiledInDefer##TClass(&ConstructIntrinsicClass<TClass>, &TClass::StaticClass, TEXT("/Script/CoreUObject"), TEXT(#TClass), false); \
+	/* Generated code names these for properties and bases of the class. */ \
+	COREUOBJECT_API UClass* Z_Construct_UClass_##TClass() { return ConstructIntrinsicClass<TClass>(); } \
+	COREUOBJECT_API UClass* Z_Construct_UClass_##TClass##_NoRegister() { return TClass::StaticClass(); }
 
 IMPLEMENT_INTRINSIC_CLASS(UObject, "Object")
 IMPLEMENT_INTRINSIC_CLASS(UField, "Field")
@@ -404,24 +407,3 @@ IMPLEMENT_INTRINSIC_CLASS(UTextProperty, "TextProperty")
 IMPLEMENT_INTRINSIC_CLASS(UObjectProperty, "ObjectProperty")
 IMPLEMENT_INTRINSIC_CLASS(UStructProperty, "StructProperty")
 IMPLEMENT_INTRINSIC_CLASS(UArrayProperty, "ArrayProperty")
-
-/** Generated code names UObject's construction among a class's dependencies. */
-COREUOBJECT_API UClass* Z_Construct_UClass_UObject()
-{
-	return ConstructIntrinsicClass<UObject>();
-}
-
-COREUOBJECT_API UClass* Z_Construct_UClass_UObject_NoRegister()
-{
-	return UObject::StaticClass();
-}
-
-COREUOBJECT_API UClass* Z_Construct_UClass_UInterface()
-{
-	return ConstructIntrinsicClass<UInterface>();
-}
-
-COREUOBJECT_API UClass* Z_Construct_UClass_UInterface_NoRegister()
-{
-	return UInterface::StaticClass();
-}
