@@ -31,16 +31,6 @@ void UUserWidget::GetSlotNames(TArray<FName>&) const
 	// A user widget made in content declares its slots there; the native base has none.
 }
 
-namespace
-{
-	class FCapturedError : public FOutputDevice
-	{
-	public:
-		void Serialize(const TCHAR* Text, ELogVerbosity::Type, const FName&) override { Message = Text; }
-		FString Message;
-	};
-}
-
 UUserWidget* CreateWidget(APlayerController* OwningPlayer, UClass* WidgetClass, const TArray<TPair<FName, FString>>& ExposeOnSpawn, FOutputDevice& Errors)
 {
 	if (WidgetClass == nullptr || !WidgetClass->IsChildOf(UUserWidget::StaticClass()))
@@ -70,7 +60,7 @@ UUserWidget* CreateWidget(APlayerController* OwningPlayer, UClass* WidgetClass, 
 	for (const TPair<FName, FString>& Value : ExposeOnSpawn)
 	{
 		UProperty* Property = WidgetClass->FindPropertyByName(Value.Key);
-		FCapturedError Error;
+		FImportTextErrors Error;
 		if (Property->ImportText(*Value.Value, Property->ContainerPtrToValuePtr(Widget), PPF_Delimited, Widget, &Error) == nullptr)
 		{
 			Errors.Logf(TEXT("CreateWidget: value '%s' for %s.%s: %s"), *Value.Value, *WidgetClass->GetName(), *Value.Key.ToString(), *Error.Message);

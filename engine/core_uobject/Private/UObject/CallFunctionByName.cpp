@@ -6,17 +6,6 @@
 
 #include <alloca.h>
 
-namespace
-{
-	/** Collects what a text import had to say, so the report can name it. */
-	class FImportErrors : public FOutputDevice
-	{
-	public:
-		void Serialize(const TCHAR* Text, ELogVerbosity::Type, const FName&) override { Message = Text; }
-		FString Message;
-	};
-}
-
 bool UObject::CallFunctionByNameWithArguments(const TCHAR* Str, FOutputDevice& Ar, UObject* Executor, bool bForceCallWithNonExec)
 {
 	if (Str == nullptr)
@@ -75,8 +64,8 @@ bool UObject::CallFunctionByNameWithArguments(const TCHAR* Str, FOutputDevice& A
 		{
 			++Str;
 		}
-		FImportErrors Errors;
-		const TCHAR* Next = *Str ? Property->ImportText(Str, Property->ContainerPtrToValuePtr(Parms), PPF_Delimited, this, &Errors) : nullptr;
+		// The report names the parameter, not the import's reason, so the reason is not kept.
+		const TCHAR* Next = *Str ? Property->ImportText(Str, Property->ContainerPtrToValuePtr(Parms), PPF_Delimited, this) : nullptr;
 		if (Next == nullptr)
 		{
 			Ar.Logf(TEXT("'%s': Bad or missing property '%s' when trying to call %s"), Command, *Property->GetName(), *FunctionName);

@@ -114,13 +114,6 @@ namespace
 		const UArrayProperty* ArrayProperty = CastChecked<UArrayProperty>(const_cast<UProperty*>(Property));
 		return FContentType::MakeArray(TypeOf(ArrayProperty->Inner));
 	}
-
-	class FDefaultErrors : public FOutputDevice
-	{
-	public:
-		void Serialize(const TCHAR* Text, ELogVerbosity::Type, const FName&) override { Message = Text; }
-		FString Message;
-	};
 }
 
 FContentType FContentType::MakeObject(UClass* InClass)
@@ -337,7 +330,7 @@ UClass* FContentClassBuilder::Build()
 	{
 		UProperty* Property = Class->FindPropertyByName(FName(Entry.first, FNAME_Find));
 		checkf(Property != nullptr, TEXT("Content class %s has no property %s to give a default"), *ClassName, *Entry.first);
-		FDefaultErrors Errors;
+		FImportTextErrors Errors;
 		const TCHAR* End = Property->ImportText(*Entry.second, Property->ContainerPtrToValuePtr(DefaultObject), PPF_None, DefaultObject, &Errors);
 		checkf(End != nullptr, TEXT("Default '%s' of %s.%s does not parse: %s"), *Entry.second, *ClassName, *Entry.first, *Errors.Message);
 		while (FCString::IsWhitespace(*End))

@@ -10,21 +10,6 @@
 
 namespace
 {
-	/** Keeps the first message of a property's text import: the one that says what went wrong. */
-	class FImportErrors final : public FOutputDevice
-	{
-	public:
-		void Serialize(const TCHAR* Text, ELogVerbosity::Type, const FName&) override
-		{
-			if (Message.IsEmpty())
-			{
-				Message = Text;
-			}
-		}
-
-		FString Message;
-	};
-
 	/** One block of the file with what checking found for it; outers come before their sub-objects. */
 	struct FPendingObject
 	{
@@ -197,7 +182,7 @@ namespace
 				{
 					const FPackageFileProperty& Source = Entry.Block->Properties[Line];
 					const UProperty* Property = Entry.Properties[Line];
-					FImportErrors Errors;
+					FImportTextErrors Errors;
 					const TCHAR* End = Property->ImportText(*Source.Value, Property->ContainerPtrToValuePtr(Entry.Object, GetElement(Source)), PPF_Delimited, Entry.Object, &Errors);
 					if (End == nullptr)
 					{

@@ -15,6 +15,21 @@ enum EPropertyPortFlags : uint32
 	PPF_SerializedAsImportText = 1u << 2,
 };
 
+/** Keeps what a text import had to say when it failed: the first message, the one that names the fault. */
+class FImportTextErrors : public FOutputDevice
+{
+public:
+	void Serialize(const TCHAR* Text, ELogVerbosity::Type, const FName&) override
+	{
+		if (Message.IsEmpty())
+		{
+			Message = Text;
+		}
+	}
+
+	FString Message;
+};
+
 /** One reflected value inside a struct, class or function. */
 class COREUOBJECT_API UProperty : public UField
 {
