@@ -64,21 +64,11 @@ namespace
 	}
 }
 
-FObjectInitializer::FObjectInitializer()
-{
-	// A constructor that asks for the current initializer gets the one that is building its object.
-	FObjectInitializer* Current = GCurrentInitializer;
-	checkf(Current != nullptr, TEXT("FObjectInitializer::Get() called outside of object construction"));
-	Obj = Current->Obj;
-	ObjectArchetype = Current->ObjectArchetype;
-}
-
 FObjectInitializer::FObjectInitializer(UObject* InObj, UObject* InObjectArchetype, bool bInCopyTransientsFromClassDefaults, bool bInShouldInitializePropsFromArchetype)
 	: Obj(InObj)
 	, ObjectArchetype(InObjectArchetype)
 	, bCopyTransientsFromClassDefaults(bInCopyTransientsFromClassDefaults)
 	, bShouldInitializePropsFromArchetype(bInShouldInitializePropsFromArchetype)
-	, bOwnsConstruction(true)
 	, PreviousInitializer(GCurrentInitializer)
 {
 	GCurrentInitializer = this;
@@ -86,11 +76,8 @@ FObjectInitializer::FObjectInitializer(UObject* InObj, UObject* InObjectArchetyp
 
 FObjectInitializer::~FObjectInitializer()
 {
-	if (bOwnsConstruction)
-	{
-		GCurrentInitializer = PreviousInitializer;
-		PostConstructInit();
-	}
+	GCurrentInitializer = PreviousInitializer;
+	PostConstructInit();
 }
 
 FObjectInitializer& FObjectInitializer::Get()
@@ -288,18 +275,6 @@ UObject* StaticFindObject(const UClass* ObjectClass, UObject* InOuter, const TCH
 		return nullptr;
 	}
 	return StaticFindObjectFast(ObjectClass, Outer, FName(Path.Mid(Split + 1), FNAME_Find), bExactClass);
-}
-
-void ForEachObject(void (*Visitor)(UObject*, void*), void* Context)
-{
-	FObjectSystem& System = FObjectSystem::Get();
-	for (int32 Index = 0; Index < System.GetMaxIndex(); ++Index)
-	{
-		if (UObjectBase* Object = System.GetItem(Index).Object)
-		{
-			Visitor(static_cast<UObject*>(Object), Context);
-		}
-	}
 }
 
 void GetObjectsWithOuter(const UObject* Outer, TArray<UObject*>& Results, bool bIncludeNestedObjects)

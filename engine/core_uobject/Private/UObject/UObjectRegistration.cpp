@@ -55,13 +55,6 @@ void NoteCompiledInRegistration(const TCHAR* Call, const TCHAR* Name)
 	GetRegistrationLog().Add(FString(Call) + TEXT(":") + Name);
 }
 
-namespace
-{
-	void LogRegistration(const TCHAR* Call, const TCHAR* Name)
-	{
-		NoteCompiledInRegistration(Call, Name);
-	}
-}
 
 const TArray<FString>& GetCompiledInRegistrationLog()
 {
@@ -70,19 +63,19 @@ const TArray<FString>& GetCompiledInRegistrationLog()
 
 void UClassCompiledInDefer(FFieldCompiledInInfo* ClassInfo, const TCHAR* Name, SIZE_T, uint32)
 {
-	LogRegistration(TEXT("UClassCompiledInDefer"), Name);
+	NoteCompiledInRegistration(TEXT("UClassCompiledInDefer"), Name);
 	GetDeferredClassRegistration().push_back(ClassInfo);
 }
 
 void UObjectCompiledInDefer(UClass* (*InRegister)(), UClass* (*InStaticClass)(), const TCHAR* Name, const TCHAR*, bool, const TCHAR*, void (*)(void*))
 {
-	LogRegistration(TEXT("UObjectCompiledInDefer"), Name);
+	NoteCompiledInRegistration(TEXT("UObjectCompiledInDefer"), Name);
 	GetDeferredClassConstructs().push_back(FDeferredClassConstruct{InRegister, InStaticClass});
 }
 
 void UObjectCompiledInDeferStruct(UScriptStruct* (*InRegister)(), const TCHAR*, const TCHAR* ObjectName, bool, const TCHAR*)
 {
-	LogRegistration(TEXT("UObjectCompiledInDeferStruct"), ObjectName);
+	NoteCompiledInRegistration(TEXT("UObjectCompiledInDeferStruct"), ObjectName);
 	GetDeferredStructs().push_back(FDeferredStruct{InRegister});
 }
 
@@ -128,7 +121,7 @@ void GetPrivateStaticClassBody(
 		RegisterNativeFunc();
 	}
 	// Logged once the class object is complete, so a base made on the way shows before its child.
-	LogRegistration(TEXT("GetPrivateStaticClassBody"), Name);
+	NoteCompiledInRegistration(TEXT("GetPrivateStaticClassBody"), Name);
 }
 
 namespace UE4CodeGen_Private
@@ -204,7 +197,7 @@ namespace UE4CodeGen_Private
 			return;
 		}
 		const FString Name(Params.NameUTF8);
-		LogRegistration(TEXT("ConstructUPackage"), *Name);
+		NoteCompiledInRegistration(TEXT("ConstructUPackage"), *Name);
 		UPackage* Package = CreatePackage(nullptr, *Name);
 		OutPackage = Package;
 		Package->SetPackageFlags(Params.PackageFlags);
@@ -231,7 +224,7 @@ namespace UE4CodeGen_Private
 		{
 			return;
 		}
-		LogRegistration(TEXT("ConstructUClass"), *NewClass->GetName());
+		NoteCompiledInRegistration(TEXT("ConstructUClass"), *NewClass->GetName());
 
 		// Flagged first: the functions built below ask for their class through this very construction.
 		const UClass* SuperClass = NewClass->GetSuperClass();
@@ -288,7 +281,7 @@ namespace UE4CodeGen_Private
 		UScriptStruct* Super = Params.SuperFunc ? Params.SuperFunc() : nullptr;
 		UScriptStruct* NewStruct = NewObject<UScriptStruct>(Outer, UScriptStruct::StaticClass(), FName(Params.NameUTF8), Params.ObjectFlags);
 		OutStruct = NewStruct;
-		LogRegistration(TEXT("ConstructUScriptStruct"), *NewStruct->GetName());
+		NoteCompiledInRegistration(TEXT("ConstructUScriptStruct"), *NewStruct->GetName());
 		NewStruct->AddToRoot();
 		NewStruct->SetSuperStruct(Super);
 		NewStruct->PrepareCppStructOps();

@@ -13,8 +13,6 @@ class UClass;
 class COREUOBJECT_API FObjectInitializer
 {
 public:
-	/** The initializer of the object under construction on this thread. */
-	FObjectInitializer();
 	FObjectInitializer(UObject* InObj, UObject* InObjectArchetype, bool bInCopyTransientsFromClassDefaults, bool bInShouldInitializePropsFromArchetype);
 	~FObjectInitializer();
 	FObjectInitializer(const FObjectInitializer&) = delete;
@@ -34,7 +32,6 @@ private:
 	UObject* ObjectArchetype = nullptr;
 	bool bCopyTransientsFromClassDefaults = false;
 	bool bShouldInitializePropsFromArchetype = false;
-	bool bOwnsConstruction = false;
 	FObjectInitializer* PreviousInitializer = nullptr;
 };
 

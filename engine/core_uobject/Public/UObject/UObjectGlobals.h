@@ -47,8 +47,6 @@ T* FindObject(UObject* Outer, const TCHAR* Name, bool bExactClass = false)
 	return static_cast<T*>(StaticFindObject(T::StaticClass(), Outer, Name, bExactClass));
 }
 
-/** Calls Visitor for every live object, in index order. */
-COREUOBJECT_API void ForEachObject(void (*Visitor)(UObject*, void*), void* Context);
 COREUOBJECT_API void GetObjectsWithOuter(const UObject* Outer, TArray<UObject*>& Results, bool bIncludeNestedObjects = true);
 /** The number of live objects. */
 COREUOBJECT_API int32 GetNumObjects();
